@@ -1,0 +1,45 @@
+enable_testing()
+include(GoogleTest)
+
+add_library(test_main OBJECT tests/support/test_main.cpp tests/support/logged_errors.cpp)
+target_include_directories(test_main PUBLIC src ${CMAKE_SOURCE_DIR})
+target_link_libraries(test_main PUBLIC GTest::gmock)
+
+# wm_tests(<label> USES <layer>... [FOLDERS <folder>...] [NEEDS <target>...])
+#
+# Makes <label>_tests from tests/<label>/. Every test runs in a process of its own. Suites named Long... are the
+# long runs, which ./test leaves to the release build.
+function(wm_tests label)
+    cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${label}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    list(TRANSFORM ARG_USES PREPEND wm::)
+    add_executable(${label}_tests ${sources})
+    target_link_libraries(${label}_tests PRIVATE test_main ${ARG_USES})
+    foreach(needed ${ARG_NEEDS})
+        if(TARGET ${needed})
+            add_dependencies(${label}_tests ${needed})
+        endif()
+    endforeach()
+    gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 600)
+endfunction()
+
+# Fixtures that several folders' tests share.
+wm_layer(test_fixtures FOLDERS tests/support/data USES profile tables PRIVATE GTest::gmock)
+wm_layer(rules_fixtures FOLDERS tests/support/rules USES test_fixtures bots PRIVATE GTest::gmock)
+wm_layer(game_fixtures FOLDERS tests/support/game USES play PRIVATE GTest::gmock)
+
+wm_tests(engine USES driver NEEDS content_copied content_art content_sound)
+wm_tests(platform USES platform NEEDS wildmarch-server)
+wm_tests(foundation USES foundation test_fixtures driver)
+wm_tests(profile USES test_fixtures)
+wm_tests(rules USES rules_fixtures)
+wm_tests(abilities USES rules_fixtures)
+wm_tests(ui USES game_fixtures NEEDS content)
+wm_tests(services USES game_fixtures NEEDS content wildmarch-server)
+wm_tests(scenes USES game_fixtures NEEDS content)
+wm_tests(app USES game_fixtures NEEDS content wildmarch)
+wm_tests(content USES checks bots NEEDS content)

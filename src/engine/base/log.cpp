@@ -1,0 +1,77 @@
+#include "engine/base/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "engine/base/error.h"
+
+namespace wm::Log {
+namespace {
+
+constexpr std::size_t kMaxFileSize = 2 << 20;
+
+struct State {
+    std::mutex mutex;
+    std::vector<const Listener::Callback*> listeners;
+    std::unique_ptr<spdlog::logger> file;
+};
+
+/// Never destroyed: static objects may log while the process ends.
+State& TheState() {
+    static State& state = *new State;
+    return state;
+}
+
+void Write(ELevel level, spdlog::level::level_enum fileLevel, std::string_view text) {
+    State& state = TheState();
+    const std::lock_guard lock(state.mutex);
+    if (state.file) state.file->log(fileLevel, spdlog::string_view_t(text.data(), text.size()));
+    for (const auto* listener : state.listeners) (*listener)(level, text);
+    if (state.listeners.empty() && level != ELevel::Info) {
+        std::fprintf(stderr, "%s: %.*s\n", level == ELevel::Error ? "error" : "warning", Count(text), text.data());
+    }
+}
+
+}  // namespace
+
+void Info(std::string_view text) {
+    Write(ELevel::Info, spdlog::level::info, text);
+}
+
+void Warning(std::string_view text) {
+    Write(ELevel::Warning, spdlog::level::warn, text);
+}
+
+void Error(std::string_view text) {
+    Write(ELevel::Error, spdlog::level::err, text);
+}
+
+void OpenFile(const std::string& path) {
+    try {
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileSize, 1);
+        auto file = std::make_unique<spdlog::logger>("log", std::move(sink));
+        file->set_pattern("%Y-%m-%d %T.%e %L %v");
+        file->flush_on(spdlog::level::info);
+        file->set_error_handler([](const std::string&) {});  // A full disk costs log lines, nothing more.
+        const std::lock_guard lock(TheState().mutex);
+        TheState().file = std::move(file);
+    } catch (const spdlog::spdlog_ex& error) {
+        throw wm::Error(error.what());
+    }
+}
+
+Listener::Listener(Callback callback) : mCallback(std::move(callback)) {
+    const std::lock_guard lock(TheState().mutex);
+    TheState().listeners.push_back(&mCallback);
+}
+
+Listener::~Listener() {
+    const std::lock_guard lock(TheState().mutex);
+    std::erase(TheState().listeners, &mCallback);
+}
+
+}  // namespace wm::Log

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The game's log. Safe to call from any thread. Warnings and errors also go to the standard error stream.
+namespace wm::Log {
+
+enum class ELevel { Info, Warning, Error };
+
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+
+/// From now on every line also goes to this file, which is kept small by rotation. Throws when it cannot be made.
+void OpenFile(const std::string& path);
+
+/// Receives every line while it lives, in place of the standard error stream. It must not log.
+class Listener {
+public:
+    using Callback = std::function<void(ELevel, std::string_view)>;
+
+    explicit Listener(Callback callback);
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+private:
+    Callback mCallback;
+};
+
+}  // namespace wm::Log
