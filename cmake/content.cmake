@@ -1,5 +1,6 @@
 # Bakes content/ into share/wildmarch/, where the programs look for it. Each file in cmake/content/ bakes one kind
 # and adds its target to `content`.
+include(cmake/bake.cmake)
 set(WILDMARCH_SHARE ${CMAKE_BINARY_DIR}/share/wildmarch)
 add_custom_target(content ALL)
 

@@ -43,3 +43,6 @@ wm_tests(services USES game_fixtures NEEDS content wildmarch-server)
 wm_tests(scenes USES game_fixtures NEEDS content)
 wm_tests(app USES game_fixtures NEEDS content wildmarch)
 wm_tests(content USES checks bots NEEDS content)
+
+add_test(NAME Bake.Jobs COMMAND ${WILDMARCH_BAKE} ${CMAKE_SOURCE_DIR}/tests/bake/jobs_test.py)
+set_tests_properties(Bake.Jobs PROPERTIES LABELS bake)
