@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/base/resources.h"
+#include "engine/graphics/bitmap.h"
+
+namespace wm {
+
+/// A picture that can be drawn. Making one is cheap and needs no device: a texture from a file, a text or a video
+/// only knows how to get its pixels, and the renderer asks for them when it really draws.
+class Texture {
+public:
+    enum class EFilter { Smooth, Nearest };
+
+    /// How a texture gets its pixels on demand.
+    struct Source {
+        /// The pixels after that many halvings. It may give more than was asked for, down to ignoring the number.
+        /// It may be called on a worker thread while the main thread waits.
+        std::function<Bitmap(int halvings)> paint;
+        bool opaque = false;
+        bool mainThreadOnly = false;
+    };
+
+    static constexpr std::string_view kExtensions[] = {".webp"};
+    /// Reads the file's header only.
+    static Asset<Texture> Load(const ResourceFile& file);
+
+    /// Transparent.
+    Texture(int width, int height);
+    explicit Texture(Bitmap pixels);
+    Texture(int width, int height, Source source);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    Vec2 Size() const { return {mWidth, mHeight}; }
+    bool IsOpaque() const { return mSource.opaque; }
+    bool NeedsMainThread() const { return mSource.mainThreadOnly; }
+
+    /// A copy of the pixels, halved at most that many times.
+    Bitmap Pixels(int halvings = 0) const;
+    /// Replaces the picture and its size.
+    void SetPixels(Bitmap pixels);
+    /// Says that the source would now paint something else.
+    void Invalidate() { ++mRevision; }
+    /// Changes whenever the picture does.
+    std::uint32_t Revision() const { return mRevision; }
+
+    std::string name;  ///< The last piece of the path, if it was loaded.
+    EFilter filter = EFilter::Smooth;
+    bool readable = true;  ///< Whether game code is meant to look at the pixels.
+
+private:
+    int mWidth = 0;
+    int mHeight = 0;
+    Source mSource;
+    std::uint32_t mRevision = 0;
+};
+
+}  // namespace wm

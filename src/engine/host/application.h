@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/mixer.h"
+#include "engine/graphics/draw_list.h"
+
+namespace wm {
+
+class Window;
+
+/// The frame loop, which joins the world to the devices. One frame is: input and pointer events, the world's step,
+/// sound, and the draw list. With a window it runs on the clock; headless it takes fixed steps as fast as it is asked
+/// to, and rasterises only for a screenshot. Ending it destroys every object, the kept ones included.
+class Application {
+public:
+    struct Options {
+        std::string title;
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool headless = false;
+        float fixedStep = 1.0f / 60;  ///< The length of a headless frame.
+        bool loopbackSound = false;   ///< Headless: mix the sound for `Mixer::TakeLoopback`.
+    };
+
+    /// An Error when the window cannot be opened.
+    explicit Application(const Options& options);
+    ~Application();
+
+    /// Plays frames until the player or the game asks to quit.
+    void Run();
+    /// Plays one frame. False once quitting was asked for.
+    bool Step();
+
+    /// What the last frame shows.
+    const DrawList& Frame() const { return mFrame; }
+    Bitmap Screenshot() const;
+
+private:
+    float NextFrameTime();
+
+    Options mOptions;
+    std::unique_ptr<Window> mWindow;
+    DrawList mFrame;
+    double mLastFrameAt = 0;
+};
+
+}  // namespace wm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+/// The surface that the game is drawn on, in device pixels. The window keeps it up to date; without one it is
+/// 1280x720 until a test says otherwise.
+namespace wm::Screen {
+
+Vec2 Size();
+int Width();
+int Height();
+/// Width over height.
+float Aspect();
+
+void SetSize(int width, int height);
+
+}  // namespace wm::Screen
