@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/error.h"
+
+namespace wm {
+
+/// A file operation that the system refused. The message names the path and the reason.
+class FileError : public Error {
+public:
+    FileError(std::string_view action, const std::string& path, int errorNumber);
+
+    bool IsAccessDenied() const;
+
+private:
+    int mErrorNumber;
+};
+
+/// Whole files, read and written in one call. What fails throws a FileError. Any thread.
+namespace Files {
+
+bool Exists(const std::string& path);
+/// Whether both paths lead to one existing file.
+bool AreSame(const std::string& first, const std::string& second);
+std::string Read(const std::string& path);
+
+/// Replaces the file so that, whenever the process or the power ends, it is wholly old or wholly new. The bytes go
+/// through `path` + ".tmp", so two writes of one path must not overlap.
+void WriteAtomically(const std::string& path, std::string_view bytes);
+
+void Rename(const std::string& from, const std::string& to);
+/// Removes a file, or a folder with all that is in it. What is not there is no failure.
+void Remove(const std::string& path);
+/// Makes the folder and those that lead to it.
+void MakeFolder(const std::string& path);
+/// The sorted names, without the extension (dot included), of the folder's own files that have it. A missing folder
+/// has none.
+std::vector<std::string> List(const std::string& folder, std::string_view extension);
+
+/// The steps of a read and, in their order, of an atomic write.
+enum class EStep { Read, Create, Write, Sync, Close, Rename, SyncFolder };
+
+/// For fault tests: called before each step, on the thread that takes it. An answer other than 0 is the errno with
+/// which the step fails; a failing Write leaves half of its bytes behind. Set it while no file is being written.
+using FaultHook = std::function<int(EStep step, const std::string& path)>;
+void SetFaultHook(FaultHook hook);
+
+}  // namespace Files
+}  // namespace wm
