@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+/// The service's cryptography. Every text that it gives is safe in an address as it stands.
+namespace wm::online {
+
+/// The length of a token and of a digest.
+inline constexpr std::size_t kTokenLength = 43;
+
+/// 256 unpredictable bits.
+std::string RandomToken();
+uint32_t RandomBelow(uint32_t limit);
+/// SHA-256 in base64url: how a token is stored, and PKCE's "S256" challenge for a verifier.
+std::string Digest(std::string_view text);
+
+/// Argon2id. Slow on purpose: never call these two inside a transaction.
+std::string HashPassword(std::string_view password);
+bool MatchesPassword(const std::string& hash, std::string_view password);
+
+}  // namespace wm::online

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ctime>
+
+#include "platform/http/server.h"
+#include "platform/service/account_pages.h"
+#include "platform/service/api.h"
+
+namespace wm::online {
+
+struct ServiceOptions {
+    /// The SQLite file; made when it is missing.
+    std::string database;
+    ListenOptions listen;
+    /// Whether it runs inside the game, for that game alone.
+    bool embedded = false;
+    /// Seconds since 1970. Called on the service's threads.
+    std::function<int64_t()> clock = [] { return std::time(nullptr); };
+};
+
+/// Accounts, cloud saves and leaderboards over HTTP, served for as long as this lives: by wildmarch-server for many
+/// players, or inside the game when no server is set up.
+class Service {
+public:
+    /// Throws Error when the database or the port cannot be had.
+    explicit Service(const ServiceOptions& options);
+
+    const std::string& Address() const { return mServer.Address(); }
+
+private:
+    HttpResponse Answer(const HttpRequest& request, int64_t now);
+
+    Database mDatabase;
+    Api mApi;
+    AccountPages mPages;
+    /// Last, so that its threads start after the rest and end before it.
+    HttpServer mServer;
+};
+
+}  // namespace wm::online
