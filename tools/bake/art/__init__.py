@@ -1,0 +1,1 @@
+"""Bakes content/art/ into pictures, fonts, licence notices and the intro video. See docs/art.md."""
