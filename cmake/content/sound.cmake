@@ -1,0 +1,2 @@
+# The music, the effects and the animals' voices.
+wm_bake(sound)

@@ -1,0 +1,4 @@
+from ..jobs import main
+from .catalogue import jobs
+
+main(jobs())
