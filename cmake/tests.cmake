@@ -45,4 +45,5 @@ wm_tests(app USES game_fixtures NEEDS content wildmarch)
 wm_tests(content USES checks bots NEEDS content)
 
 add_test(NAME Bake.Jobs COMMAND ${WILDMARCH_BAKE} ${CMAKE_SOURCE_DIR}/tests/bake/jobs_test.py)
-set_tests_properties(Bake.Jobs PROPERTIES LABELS bake)
+add_test(NAME Bake.Sound COMMAND ${WILDMARCH_BAKE} ${CMAKE_SOURCE_DIR}/tests/bake/sound_test.py)
+set_tests_properties(Bake.Jobs Bake.Sound PROPERTIES LABELS bake)
