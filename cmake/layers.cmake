@@ -26,7 +26,7 @@ endfunction()
 wm_layer(engine_core FOLDERS src/engine/base src/engine/core
          PRIVATE spdlog::spdlog yaml-cpp OpenSSL::Crypto PkgConfig::RE2 Threads::Threads)
 wm_layer(engine FOLDERS src/engine EXCEPT src/engine/base src/engine/core USES engine_core
-         PRIVATE PkgConfig::SDL PkgConfig::PANGO PkgConfig::WEBP PkgConfig::OPENAL PkgConfig::STB PkgConfig::THEORA)
+         PRIVATE yaml-cpp Threads::Threads PkgConfig::SDL PkgConfig::PANGO PkgConfig::WEBP PkgConfig::OPENAL PkgConfig::STB PkgConfig::THEORA)
 wm_layer(platform FOLDERS src/platform USES engine_core
          PRIVATE PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::SODIUM OpenSSL::SSL)
 wm_layer(foundation_core FOLDERS src/foundation EXCEPT src/foundation/view USES engine_core)

@@ -17,7 +17,7 @@ public:
 
     /// How a texture gets its pixels on demand.
     struct Source {
-        /// The pixels after that many halvings. It may give more than was asked for, down to ignoring the number.
+        /// The pixels after that many halvings, or else at full size.
         /// It may be called on a worker thread while the main thread waits.
         std::function<Bitmap(int halvings)> paint;
         bool opaque = false;
@@ -41,7 +41,7 @@ public:
     bool IsOpaque() const { return mSource.opaque; }
     bool NeedsMainThread() const { return mSource.mainThreadOnly; }
 
-    /// A copy of the pixels, halved at most that many times.
+    /// A copy of the pixels: halved that many times where that saves work, else at full size.
     Bitmap Pixels(int halvings = 0) const;
     /// Replaces the picture and its size.
     void SetPixels(Bitmap pixels);

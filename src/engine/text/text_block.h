@@ -40,10 +40,12 @@ public:
 
 private:
     const TextLayout& Layout() const;
+    Vec2 Anchor() const;
 
     std::string mText;
     TextStyle mStyle;
     Rect mBox;
+    Vec2 mLaidOutIn;  ///< The size of the box when the layout was last dropped.
 
     mutable std::shared_ptr<const TextLayout> mLayout;
     mutable int mFontsRevision = 0;
