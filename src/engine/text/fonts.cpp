@@ -22,10 +22,10 @@ struct Face {
 };
 
 constexpr Face kFaces[] = {
-    {"Main", "Fonts/Nunito_800ExtraBold", ".ttf"},
-    {"Main", "Fonts/Nunito_900Black", ".ttf", 0, FC_WEIGHT_BOLD},
-    {"RoundJP", "Fonts/MPLUSRounded1c_800ExtraBold", ".ttf"},
-    {"RoundKR", "Fonts/Jua_400Regular", ".ttf"},
+    {"Main", "Fonts/Nunito-ExtraBold", ".ttf"},
+    {"Main", "Fonts/Nunito-Black", ".ttf", 0, FC_WEIGHT_BOLD},
+    {"RoundJP", "Fonts/MPLUSRounded1c-ExtraBold", ".ttf"},
+    {"RoundKR", "Fonts/Jua-Regular", ".ttf"},
     {"HanJP", "Fonts/NotoSansCJK-Bold", ".ttc", 0},
     {"HanKR", "Fonts/NotoSansCJK-Bold", ".ttc", 1},
     {"HanSC", "Fonts/NotoSansCJK-Bold", ".ttc", 2},
@@ -72,11 +72,11 @@ struct Library {
             // The faces of a collection have the same characters.
             if (lastFile != face.file) coverages.push_back(ReadCoverage(found->file));
             lastFile = face.file;
-            patterns.push_back(FcPatternBuild(
+            FcPattern* pattern = FcPatternBuild(
                 nullptr, FC_FAMILY, FcTypeString, face.family, FC_FILE, FcTypeString, found->file.c_str(), FC_INDEX,
-                FcTypeInteger, face.index, FC_WEIGHT, FcTypeInteger, face.weight, FC_FONTFORMAT, FcTypeString, "TrueType",
-                FC_SCALABLE, FcTypeBool, FcTrue, FC_CHARSET, FcTypeCharSet, coverages.back(), nullptr));
-            FcFontSetAdd(FcConfigGetFonts(config, FcSetSystem), patterns.back());
+                FcTypeInteger, face.index, FC_WEIGHT, FcTypeInteger, face.weight, FC_FONTFORMAT, FcTypeString,
+                "TrueType", FC_SCALABLE, FcTypeBool, FcTrue, FC_CHARSET, FcTypeCharSet, coverages.back(), nullptr);
+            FcFontSetAdd(FcConfigGetFonts(config, FcSetSystem), pattern);
         }
 
         PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
@@ -99,7 +99,6 @@ struct Library {
     }
 
     std::vector<FcCharSet*> coverages;
-    std::vector<FcPattern*> patterns;
     PangoContext* context = nullptr;
 };
 

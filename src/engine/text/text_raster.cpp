@@ -41,7 +41,11 @@ TextLayout::Raster TextLayout::RasterFor(float scale, Color color) const {
     };
     auto texture = std::make_shared<Texture>(static_cast<int>(pixels.Width()), static_cast<int>(pixels.Height()),
                                              Texture::Source{.paint = paint, .mainThreadOnly = true});
-    if (mRasters.size() == kKeptRasters) mRasters.erase(mRasters.begin());
+    if (mRasters.size() >= kKeptRasters) {
+        const auto unshown = [](const Raster& raster) { return raster.texture.use_count() == 1; };
+        const auto oldest = std::find_if(mRasters.begin(), mRasters.end(), unshown);
+        if (oldest != mRasters.end()) mRasters.erase(oldest);
+    }
     mRasters.push_back({scale, color, {pixels.min / density, pixels.max / density}, std::move(texture)});
     return mRasters.back();
 }
@@ -58,8 +62,9 @@ void TextLayout::Trace(cairo_t* canvas, const Run& run) const {
 
 Bitmap TextLayout::Rasterize(float scale, Color color, const Rect& pixels) const {
     Bitmap bitmap(static_cast<int>(pixels.Width()), static_cast<int>(pixels.Height()));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.Data()), CAIRO_FORMAT_ARGB32, bitmap.Width(), bitmap.Height(), bitmap.Pitch());
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.Data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.Width(), bitmap.Height(), bitmap.Pitch());
     cairo_t* canvas = cairo_create(surface);
     cairo_translate(canvas, -pixels.min.x, pixels.max.y);
     cairo_scale(canvas, scale, -scale);
