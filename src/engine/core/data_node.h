@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ struct DataNode {
     const std::string& Text() const;
     const std::vector<DataNode>& List() const;
     const std::vector<DataNode>& Entries() const;
+    /// A list's items, or else the node itself as the only one.
+    std::span<const DataNode> OneOrMany() const { return IsList() || IsNull() ? std::span(items) : std::span(this, 1); }
     double Number() const;
     bool Flag() const;
 

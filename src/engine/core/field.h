@@ -47,8 +47,8 @@ void CopyField(const T& from, T& to, const CloneMap& clones) {
 
 /// The object that a reference names, as docs/scenes.md explains; null for an empty one.
 Object* ResolveReference(const DataNode& node, Object& owner);
-/// The references that a list stands for, with those that hold a '*' written out.
-std::vector<DataNode> ExpandReferences(const DataNode& node, Object& owner);
+/// The same for an item of a list, where a '*' may stand for many.
+std::vector<Object*> ResolveReferences(const DataNode& node, Object& owner);
 std::vector<Binding> ResolveBindings(const DataNode& node, Object& owner);
 
 #define WM_PLAIN_FIELD(Type)                                                \
@@ -96,14 +96,16 @@ struct Field<Asset<T>> {
 
 template <class T>
 struct Field<Handle<T>> {
-    static void Read(Handle<T>& value, const DataNode& node, Object& owner) {
-        Object* const object = ResolveReference(node, owner);
+    static Handle<T> On(Object* object, const DataNode& node) {
         if constexpr (std::same_as<T, Object>) {
-            value = object;
+            return object;
         } else {
-            value = object ? object->Get<T>() : nullptr;
-            if (object && !value) node.Fail("'" + node.text + "' lacks the component that this field needs");
+            if (object && !object->Get<T>()) node.Fail("'" + node.text + "' lacks the component that this field needs");
+            return object ? object->Get<T>() : nullptr;
         }
+    }
+    static void Read(Handle<T>& value, const DataNode& node, Object& owner) {
+        value = On(ResolveReference(node, owner), node);
     }
     static void Copy(const Handle<T>& from, Handle<T>& to, const CloneMap& clones) { to = clones.Map(from.Get()); }
 };
@@ -134,13 +136,13 @@ struct Field<std::optional<T>> {
 template <class T>
 struct Field<std::vector<T>> {
     static void Read(std::vector<T>& value, const DataNode& node, Object& owner) {
-        constexpr bool kOfReferences = requires(T item) {
-            item.operator->();
-            item.Get();
-        };
         value.clear();
-        for (const DataNode& item : kOfReferences ? ExpandReferences(node, owner) : node.List()) {
-            Field<T>::Read(value.emplace_back(), item, owner);
+        for (const DataNode& item : node.OneOrMany()) {
+            if constexpr (requires { Field<T>::On(&owner, item); }) {
+                for (Object* object : ResolveReferences(item, owner)) value.push_back(Field<T>::On(object, item));
+            } else {
+                Field<T>::Read(value.emplace_back(), item, owner);
+            }
         }
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneMap& clones) {

@@ -46,6 +46,7 @@ public:
 
 private:
     friend class Object;
+    friend class ObjectBuilder;
 
     struct Values {
         Vec2 anchorMin{0.5f};

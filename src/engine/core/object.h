@@ -222,6 +222,7 @@ private:
     void MarkActivity(std::vector<Component*>& changed);
     const Placement& Placed() const;
     void Displace();
+    void Restore(const Placement& placement);
 
     std::string mName;
     std::string mTag;

@@ -15,6 +15,12 @@ double Now();
 double UnscaledNow();
 long long FrameCount();
 
+/// Frame times are rounded, so thirty frames at 60 a second may fall a hair short of half a second. A moment counts
+/// as reached within this much.
+constexpr double kSlack = 1e-5;
+/// Whether game time has reached the moment.
+bool HasPassed(double moment);
+
 /// 1 is normal speed, 0 a pause.
 float Scale();
 void SetScale(float scale);
