@@ -8,6 +8,14 @@ from bake.art.svg import ART, element
 
 _PROPS = (ART / "props.svg").read_text(encoding="utf-8")
 _DRAWN_PROPS = set(re.findall(r'id="prop-(\w+)"', _PROPS))
+# Half the width of a prop's shadow for each unit of its size, where that is not the usual 0.42.
+_SHADOW_WIDTHS = {"bush": 1, "boulder": 0.9, "fence": 1.6, "igloo": 1.1, "bamboo": 0.07, "column": 0.26}
+
+# A mountain, from its summit.
+_PEAK_LEFT = ((-1.3, 1.3), (-0.5, 0.46), (-0.3, 0.33), (0, 0))
+_PEAK = (*_PEAK_LEFT, (0.28, 0.3), (0.6, 0.66), (1.3, 1.3))
+_PEAK_SHADE = (*_PEAK_LEFT, (-0.04, 0.3), (0.08, 0.52), (-0.1, 0.8), (0.05, 1.3))
+_PEAK_SNOW = (*_PEAK[2:5], (0.16, 0.26), (0.1, 0.39), (-0.02, 0.28), (-0.13, 0.4), (-0.18, 0.29))
 
 
 def smooth(points):
@@ -20,10 +28,6 @@ def smooth(points):
 
 def curve(points):
     return f"M{points[0][0]:.1f} {points[0][1]:.1f}{smooth(points)}"
-
-
-def _polygon(points, fill):
-    return element("polygon", points=" ".join(f"{x:.1f},{y:.1f}" for x, y in points), fill=fill)
 
 
 class Painter:
@@ -60,6 +64,9 @@ class Painter:
     def add(self, tag, **attributes):
         self.svg(element(tag, **attributes))
 
+    def polygon(self, points, fill, **attributes):
+        self.add("polygon", points=" ".join(f"{x:.1f},{y:.1f}" for x, y in points), fill=fill, **attributes)
+
     def fill(self, fill, y=None):
         """The whole picture, or the band between two heights: sky, mist or a tint."""
         top, bottom = y or (0, self.height)
@@ -75,7 +82,7 @@ class Painter:
         """Shafts of light from a point above the picture."""
         for foot in self.spread(7, (-200, self.width + 200)):
             width = self.chance.uniform(50, 150)
-            self.svg(_polygon([(x, -500), (foot - width, 720), (foot + width, 720)], f"down({colour}70 0.3, {colour}00)"))
+            self.polygon([(x, -500), (foot - width, 720), (foot + width, 720)], f"down({colour}70 0.3, {colour}00)")
 
     def aurora(self, y, colour):
         phase = self.chance.uniform(0, 6)
@@ -104,39 +111,31 @@ class Painter:
         for x in summits:
             tall = height * self.chance.uniform(0.6, 1)
             half = tall * self.chance.uniform(1.1, 1.45)
-
-            def at(*points):
-                return [(x + across * half, y - tall + down * tall) for across, down in points]
-
-            self.svg(_polygon(at((-1.3, 1.3), (-0.5, 0.46), (-0.3, 0.33), (0, 0), (0.28, 0.3), (0.6, 0.66), (1.3, 1.3)), fill))
-            if snow:
-                self.svg(_polygon(at((-0.3, 0.33), (0, 0), (0.28, 0.3), (0.16, 0.26), (0.1, 0.39), (-0.02, 0.28),
-                                     (-0.13, 0.4), (-0.18, 0.29)), snow))
-            self.svg(_polygon(at((-1.3, 1.3), (-0.5, 0.46), (-0.3, 0.33), (0, 0), (-0.04, 0.3), (0.08, 0.52),
-                                 (-0.1, 0.8), (0.05, 1.3)), "down(#20206030, #20206000)"))
+            for shape, paint in ((_PEAK, fill), (_PEAK_SNOW, snow), (_PEAK_SHADE, "down(#20206030, #20206000)")):
+                if paint:
+                    self.polygon([(x + across * half, y - tall + down * tall) for across, down in shape], paint)
 
     def mesas(self, y, height, count, fill):
         for x in self.spread(count, (0, self.width)):
             tall, half = height * self.chance.uniform(0.55, 1), self.chance.uniform(40, 130)
             top, shoulder = y - tall, y - tall * 0.35
-            self.svg(_polygon([(x - half - 130, y + 40), (x - half - 22, shoulder), (x - half - 8, top + 12), (x - half + 6, top),
-                               (x + half - 6, top), (x + half + 8, top + 12), (x + half + 22, shoulder),
-                               (x + half + 130, y + 40)], fill))
-            self.svg(_polygon([(x - half - 130, y + 40), (x - half - 22, shoulder), (x - half - 8, top + 12), (x - half + 6, top),
-                               (x - half * 0.4, top), (x - half * 0.5, shoulder), (x - half, y + 40)], "#40104024"))
+            flank = [(half + 130, y + 40), (half + 22, shoulder), (half + 8, top + 12), (half - 6, top)]
+            left, right = ([(x + side * across, at) for across, at in flank] for side in (-1, 1))
+            self.polygon(left + right[::-1], fill)
+            self.polygon(left + [(x - half * 0.4, top), (x - half * 0.5, shoulder), (x - half, y + 40)], "#40104024")
             for share in (0.15, 0.32, 0.55):
                 self.add("path", d=f"M{x - half:.0f} {top + tall * share:.0f}h{half * 2:.0f}", stroke="#ffffff24",
                          stroke_width=tall * 0.05)
 
     def ceiling(self, height, count, fill):
-        """Stalactites or icicles."""
-        path = "M-60 0"
+        """Stalactites."""
+        half, root = self.width / count * 0.8, height * 0.15
+        spikes = f"M0 0H{self.width}V{root}H0Z"
         for x in self.spread(count, (-40, self.width + 40)):
-            half = self.width / count * 0.55
-            length = height * self.chance.uniform(0.45, 1) * (0.55 + abs(x / self.width - 0.5) * 1.3)
-            path += f"L{x - half:.0f} {height * 0.22:.0f}Q{x - half * 0.3:.0f} {length * 0.4:.0f} {x - 4:.0f} {length:.0f}"
-            path += f"q4 8 8 0Q{x + half * 0.3:.0f} {length * 0.4:.0f} {x + half * 0.7:.0f} {height * 0.22:.0f}"
-        self.add("path", d=f"{path}L{self.width + 60} 0Z", fill=fill)
+            length = height * self.chance.uniform(0.4, 0.85) * (0.55 + abs(x / self.width - 0.5) * 1.3)
+            spikes += (f"M{x + half:.0f} {root - 1}q{-half * 0.7:.0f} 0 {5 - half:.0f} {length:.0f}q-5 12-10 0"
+                       f"Q{x - half * 0.3:.0f} {root} {x - half:.0f} {root - 1}Z")
+        self.add("path", d=spikes, fill=fill)
 
     def water(self, y, fill, glints="#ffffff70", shore=None):
         """Water or lava from y[0] down, with glints as far as y[1]. With a `shore` colour its top edge winds."""
@@ -200,11 +199,12 @@ class Painter:
         name, _, colour = prop.lstrip("-").partition(" ")
         mirrored = prop.startswith("-")
         if shadow:
-            wide = {"bush": 1, "boulder": 0.9, "fence": 1.6, "igloo": 1.1, "bamboo": 0.07, "column": 0.26}.get(name, 0.42)
+            wide = _SHADOW_WIDTHS.get(name, 0.42)
             self._shadow(x - size * 0.03, y - size * 0.01, size * wide, size * min(wide, 0.7) * 0.2)
         if name in _DRAWN_PROPS:
+            scale = size / 100
             self.add("use", href=f"#prop-{name}", color=colour,
-                     transform=f"translate({x:.1f} {y:.1f}) scale({-size / 100 if mirrored else size / 100:.3f} {size / 100:.3f})")
+                     transform=f"translate({x:.1f} {y:.1f}) scale({-scale if mirrored else scale:.3f} {scale:.3f})")
         else:
             self.add("emoji", name=name, x=x, y=y, size=size, stand=1, flip=mirrored or None, wash=colour or None)
 
@@ -233,16 +233,22 @@ class Painter:
             self.add("ellipse", cx=x, cy=self.chance.uniform(*y), rx=radius, ry=radius * 0.36, fill=marks)
 
     def _paving(self, y, marks):
-        top, height = y[0] - 10, 30
+        top, height = y[0] - 12, 19
         while top < y[1] + 12:
-            x = -self.chance.uniform(0, 90)
-            while x < self.width:
-                width = height * self.chance.uniform(2.2, 3.4)
-                self.add("rect", x=x, y=top, width=width - 6, height=height - 6, rx=10, fill=marks,
-                         opacity=self.chance.uniform(0.35, 1))
-                x += width
-            top, height = top + height, height * 1.17
+            left = -self.chance.uniform(0, 90)
+            while left < self.width:
+                right, bottom = left + self.chance.uniform(80, 130), top + height - 8
+                corners = ((left + 9, top), (right, top), (right, bottom), (left + 9, bottom))
+                self.add("path", d="M" + " ".join(self._on_floor(*corner, y) for corner in corners) + "Z", fill=marks,
+                         stroke=marks, stroke_width=5, opacity=self.chance.uniform(0.4, 1))
+                left = right
+            top, height = top + height, height * 1.2
 
     def _planks(self, y, marks):
-        for x in range(0, self.width + 70, 70):
-            self.add("path", d=f"M{x} {y[0]}L{x + (x - self.width / 2) * 0.22:.0f} {y[1]}", stroke=marks, stroke_width=4)
+        for x in range(0, self.width, 56):
+            self.add("path", d=f"M{self._on_floor(x, y[0], y)} {self._on_floor(x, y[1], y)}", stroke=marks, stroke_width=4)
+
+    def _on_floor(self, x, y, road):
+        """A point of the road in perspective: what is nearer lies further from the middle."""
+        nearness = (y - road[0]) / (road[1] - road[0])
+        return f"{x + (x - self.width / 2) * 0.45 * nearness:.1f} {y:.1f}"

@@ -26,7 +26,7 @@ class Picture:
         density = density or self.density
         image = svg.draw(self.body, self.size, density)
         if self.outline:
-            image = raster.outlined(image, self.outline * density, svg.PALETTE["colours"]["ink"])
+            image = raster.outlined(image, self.outline * density, svg.INK)
         return image
 
     def job(self, suffix=".webp"):

@@ -17,6 +17,7 @@ from bake.jobs import CONTENT, ROOT, load_yaml, run
 
 ART = CONTENT / "art"
 PALETTE = load_yaml(ART / "palette.yaml")
+INK = PALETTE["colours"]["ink"]
 # What every drawing depends on besides its own text. The lock file stands for the emoji and the fonts.
 INPUTS = [ART / "palette.yaml", ART / "shapes.svg", ART / "fonts.conf", ROOT / "package-lock.json"]
 
@@ -77,11 +78,12 @@ def _emoji_element(text, density):
         y -= image.height / density / 2
     if outline:
         image = raster.padded(image, math.ceil(outline * density))
-        image = raster.outlined(image, outline * density, PALETTE["colours"]["ink"])
+        image = raster.outlined(image, outline * density, INK)
 
     png = io.BytesIO()
     image.save(png, "PNG", compress_level=1)
     # On whole pixels, or it would be blurred.
     left, top = round(x * density - image.width / 2), round(y * density - image.height / 2)
+    href = "data:image/png;base64," + base64.b64encode(png.getvalue()).decode()
     return element("image", x=left / density, y=top / density, width=image.width / density,
-                   height=image.height / density, href="data:image/png;base64," + base64.b64encode(png.getvalue()).decode())
+                   height=image.height / density, href=href)
