@@ -1,7 +1,7 @@
 """A picture as SVG text with the facts about it, and the job that bakes it."""
 
 from dataclasses import dataclass
-from typing import Optional, Sequence
+from typing import Sequence
 
 from bake.art import raster, svg
 from bake.jobs import Job
@@ -19,8 +19,8 @@ class Picture:
     body: str
     outline: float = 0
     density: float = DEFAULT_DENSITY
-    border: Optional[Sequence[float]] = None
-    pivot: Optional[Sequence[float]] = None
+    border: Sequence[float] = ()
+    pivot: Sequence[float] = ()
 
     def draw(self, density=None):
         density = density or self.density
@@ -35,7 +35,7 @@ class Picture:
     def facts(self):
         """What the game must be told in Pictures.yaml: whatever is not the default."""
         density = self.density if self.density != DEFAULT_DENSITY else None
-        facts = {"density": density, "border": self.border, "pivot": self.pivot}
+        facts = {"density": density, "border": list(self.border), "pivot": list(self.pivot)}
         return {name: value for name, value in facts.items() if value}
 
 
