@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/device.h"
+#include "engine/host/application.h"
+
+namespace wm {
+
+/// One run of Wildmarch: the engine with the platform's services wired to it, begun on the scene "Start". Ending it
+/// is the game's final save.
+class Game {
+public:
+    struct Options {
+        Application::Options application{.title = "Wildmarch"};
+        std::optional<int> seed;
+        std::string firstScene = "Start";  ///< Empty for none.
+    };
+
+    /// An Error, fit to show to the player, when the game cannot start.
+    explicit Game(const Options& options);
+    ~Game();
+
+    Application& GetApplication() { return *mApplication; }
+
+private:
+    Device::DataFolderLock mLock;
+    std::unique_ptr<Application> mApplication;
+};
+
+}  // namespace wm

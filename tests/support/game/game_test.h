@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/logged_errors.h"
+#include "tools/play/play_session.h"
+
+namespace wm::test {
+
+/// A test that plays the real game on the shipped content. Begin with `Launch()`.
+class GameTest : public testing::Test, public PlaySession {
+protected:
+    /// Launches the game and leaves it on a scene that is empty but for the kept managers, with what the YAML
+    /// describes built into it and started.
+    Object& Stage(const std::string& yaml, const Options& options);
+    Object& Stage(const std::string& yaml) { return Stage(yaml, {}); }
+
+    /// Fails the test if a label overflows its box. When WILDMARCH_SHOTS names a folder, also leaves a screenshot
+    /// there.
+    void Look(const std::string& name) const;
+};
+
+}  // namespace wm::test
