@@ -16,7 +16,7 @@ _GROUND = 590
 _WALKING_SPEED = 230
 _WIPE_SECONDS = 0.4
 _DROP_SECONDS = 0.35
-_CONFETTI_COLOURS = [svg.PALETTE["tones"][tone]["mid"] for tone in ("red", "gold", "green", "purple", "orange", "cream")]
+_CONFETTI = [svg.PALETTE["tones"][tone]["mid"] for tone in ("red", "gold", "green", "purple", "orange", "cream")]
 
 
 def job(pictures):
@@ -103,7 +103,8 @@ class _Film:
         walked = min(time, self.script["finale"]) - max(stage["from"], self.script["march"])
         spare = image.width - _SIZE[0]
         # The last land comes to rest in its middle.
-        start = spare / 2 - (self.script["finale"] - stage["from"]) * _WALKING_SPEED if stage is self.script["stages"][-1] else 0
+        last = stage is self.script["stages"][-1]
+        start = spare / 2 - (self.script["finale"] - stage["from"]) * _WALKING_SPEED if last else 0
         left, top = round(min(spare, start + max(0, walked) * _WALKING_SPEED)), stage["road"] - _GROUND
         return image.crop((left, top, left + _SIZE[0], top + _SIZE[1])).convert("RGB")
 
@@ -119,8 +120,10 @@ class _Film:
                 _put(frame, self._extras["shadow"], (x, _GROUND - 6), animal["size"] * 0.95 * max(0, 1 - lift / 400))
                 if place == 0:
                     raised = _overshoot(_progress(time, script["march"] - 0.6, 0.4))
-                    _put(frame, self._extras["flag"], (x + 34, _GROUND - lift - 62), 120 * raised, turn=turn * 2 - 6, stand=True)
-                _put(frame, self._images[animal["picture"]], (x, _GROUND - lift), animal["size"], squash, turn, stand=True)
+                    _put(frame, self._extras["flag"], (x + 34, _GROUND - lift - 62), 120 * raised,
+                         turn=turn * 2 - 6, stand=True)
+                _put(frame, self._images[animal["picture"]], (x, _GROUND - lift), animal["size"], squash, turn,
+                     stand=True)
                 landed = _progress(time, animal["joins"], 0.4)
                 for side in (-1, 1) if place > 0 and 0 < landed < 1 else ():
                     _put(frame, self._extras["smoke"], (x + side * (40 + 60 * landed), _GROUND - 14 - 16 * landed),
@@ -159,9 +162,10 @@ class _Film:
             x = chance.uniform(0, _SIZE[0]) + 26 * math.sin(time * 3 + phase)
             y = chance.uniform(-420, -20) + time * chance.uniform(300, 440)
             spin = phase + time * chance.uniform(4, 8)
-            (ax, ay), (bx, by) = (11 * math.cos(spin), 11 * math.sin(spin)), (-6 * math.sin(spin), 6 * math.cos(spin * 1.3))
+            ax, ay = 11 * math.cos(spin), 11 * math.sin(spin)
+            bx, by = -6 * math.sin(spin), 6 * math.cos(spin * 1.3)
             corners = [(x + a * ax + b * bx, y + a * ay + b * by) for a, b in ((1, 1), (1, -1), (-1, -1), (-1, 1))]
-            draw.polygon(corners, chance.choice(_CONFETTI_COLOURS))
+            draw.polygon(corners, chance.choice(_CONFETTI))
 
     def _dawn(self, frame, time):
         """Night lifts while the camera draws back from the sleeper."""

@@ -145,7 +145,8 @@ class Painter:
             self._land(f"M-50 {y[0]}H{self.width + 50}", y[1], fill)
         for x in self.spread(46, (0, self.width)):
             depth = self.chance.random()
-            self.add("path", d=f"M{x:.0f} {y[0] + 24 + depth * (y[1] - y[0] - 24):.0f}h{self.chance.uniform(14, 70):.0f}",
+            at = y[0] + 24 + depth * (y[1] - y[0] - 24)
+            self.add("path", d=f"M{x:.0f} {at:.0f}h{self.chance.uniform(14, 70):.0f}",
                      stroke=glints, stroke_width=2 + depth * 3)
 
     def road(self, fill, edge, marks, y=(520, 740), surface="dirt"):
@@ -169,7 +170,8 @@ class Painter:
                 "sparkle": '<use href="#sparkle"/>',
                 "firefly": f'<circle r="130" fill="radial({colour}90, {colour}00)"/><circle r="26"/>',
                 "petal": f'<path d="M-28 0Q0-30 28 0 0 30-28 0Z" transform="rotate({self.chance.randrange(180)})"/>',
-                "bubble": f'<circle r="28" fill-opacity=".2" stroke="{colour}" stroke-width="4"/><circle cx="10" cy="-10" r="6"/>',
+                "bubble": f'<circle r="28" fill-opacity=".2" stroke="{colour}" stroke-width="4"/>'
+                          '<circle cx="10" cy="-10" r="6"/>',
             }[shape] + "</g>")
 
     def scatter(self, props, count, y, size, x=None, shadow=False):
@@ -219,7 +221,8 @@ class Painter:
     def _wave(self, y, height, count):
         phase, ripple = self.chance.uniform(0, 7), self.chance.uniform(0, 7)
         turns = [(x, x / self.width * count * math.tau) for x in range(-60, self.width + 120, 40)]
-        return [(x, y + height * (0.7 * math.sin(turn + phase) + 0.3 * math.sin(turn * 0.57 + ripple))) for x, turn in turns]
+        return [(x, y + height * (0.7 * math.sin(turn + phase) + 0.3 * math.sin(turn * 0.57 + ripple)))
+                for x, turn in turns]
 
     def _land(self, edge, fade_to, fill):
         # The gradient spans only what later layers leave visible; its last colour carries on below.
@@ -246,7 +249,8 @@ class Painter:
 
     def _planks(self, y, marks):
         for x in range(0, self.width, 56):
-            self.add("path", d=f"M{self._on_floor(x, y[0], y)} {self._on_floor(x, y[1], y)}", stroke=marks, stroke_width=4)
+            self.add("path", d=f"M{self._on_floor(x, y[0], y)} {self._on_floor(x, y[1], y)}", stroke=marks,
+                     stroke_width=4)
 
     def _on_floor(self, x, y, road):
         """A point of the road in perspective: what is nearer lies further from the middle."""

@@ -65,9 +65,10 @@ class _Island(Painter):
 
     def grove(self, props, count, size):
         """A row of tall props along the far coast."""
+        far_coast = [point for point in self._coast if point[1] < _LAND_MIDDLE[1]]
         for index, x in enumerate(self.spread(count, (130, SIZE[0] - 130))):
-            coast = min((point for point in self._coast if point[1] < _LAND_MIDDLE[1]), key=lambda point: abs(point[0] - x))
-            self.prop(props[index % len(props)], x, coast[1] + self.chance.uniform(20, 42), self.chance.uniform(*size), True)
+            y = min(far_coast, key=lambda point: abs(point[0] - x))[1] + self.chance.uniform(20, 42)
+            self.prop(props[index % len(props)], x, y, self.chance.uniform(*size), True)
 
     def landmarks(self, props):
         """Props placed by hand, which later strewing keeps away from."""
@@ -85,7 +86,8 @@ class _Island(Painter):
             self.prop(props[index % len(props)], x, y, self.chance.uniform(*size))
 
     def _crag(self, x, tip, half, fill):
-        left = [(x - half, 420), (x - half * 0.8, tip - 75), (x - half * 0.45, tip - 48), (x - half * 0.22, tip - 6), (x, tip)]
+        left = [(x - half, 420), (x - half * 0.8, tip - 75), (x - half * 0.45, tip - 48), (x - half * 0.22, tip - 6),
+                (x, tip)]
         right = [(x + half * 0.2, tip - 8), (x + half * 0.5, tip - 58), (x + half * 0.85, tip - 84), (x + half, 420)]
         self.polygon(left + right, fill, stroke=INK, stroke_width=3.5)
         self.polygon(left + [(x - half * 0.15, tip - 70), (x, 420)], "#20103030")
@@ -98,7 +100,8 @@ class _Island(Painter):
                      for middle, radius, part in zip(_LAND_MIDDLE, _LAND_RADII, direction))
 
     def _is_free(self, x, y):
-        on_land = sum(abs((at - middle) / radius) ** 5 for at, middle, radius in zip((x, y), _LAND_MIDDLE, _LAND_RADII)) < 0.7
+        axes = zip((x, y), _LAND_MIDDLE, _LAND_RADII)
+        on_land = sum(abs((at - middle) / radius) ** 5 for at, middle, radius in axes) < 0.7
         road = [(a[0] + (b[0] - a[0]) * step / 4, a[1] + (b[1] - a[1]) * step / 4, 52)
                 for a, b in zip(self._road, self._road[1:]) for step in range(5)]
         return on_land and all(math.hypot(x - cx, y - cy) > reach for cx, cy, reach in road + self._taken)
