@@ -47,3 +47,6 @@ wm_tests(content USES checks bots NEEDS content)
 add_test(NAME Bake.Jobs COMMAND ${WILDMARCH_BAKE} ${CMAKE_SOURCE_DIR}/tests/bake/jobs_test.py)
 add_test(NAME Bake.Sound COMMAND ${WILDMARCH_BAKE} ${CMAKE_SOURCE_DIR}/tests/bake/sound_test.py)
 set_tests_properties(Bake.Jobs Bake.Sound PROPERTIES LABELS bake)
+
+add_test(NAME Source.LayersPointOneWay COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/scripts/check_layers.py ${CMAKE_SOURCE_DIR})
+add_test(NAME Source.IsFormatted COMMAND ${CMAKE_SOURCE_DIR}/tools/scripts/lint format)
