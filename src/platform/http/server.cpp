@@ -105,10 +105,10 @@ void Explain(const httplib::Request&, httplib::Response& response) {
 /// The library's server, with the connections in our hands so that they can be bounded and hung up on.
 class HttpServer::Listener : public httplib::Server {
 public:
-    Listener(const ListenOptions& options, Handler handler) : mTls(LoadTls(options)), mPort(options.port) {
-        const httplib::Server::Handler answer = std::bind_front(Answer, std::move(handler));
+    Listener(const ListenOptions& options, HttpServer::Handler handler) : mTls(LoadTls(options)), mPort(options.port) {
+        const Handler answer = std::bind_front(Answer, std::move(handler));
         Get(".*", answer).Post(".*", answer);
-        set_error_handler(httplib::Server::Handler(Explain));
+        set_error_handler(Handler(Explain));
         set_payload_max_length(kMaxBodyBytes);
         set_tcp_nodelay(true);
         // The library's default would let a second process share the port.
