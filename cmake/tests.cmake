@@ -30,10 +30,11 @@ endfunction()
 # Fixtures that several folders' tests share.
 wm_layer(test_fixtures FOLDERS tests/support/data USES profile tables PRIVATE GTest::gmock)
 wm_layer(rules_fixtures FOLDERS tests/support/rules USES test_fixtures bots PRIVATE GTest::gmock)
-wm_layer(game_fixtures FOLDERS tests/support/game USES play PRIVATE GTest::gmock)
+wm_layer(online_fixtures FOLDERS tests/support/online USES platform)
+wm_layer(game_fixtures FOLDERS tests/support/game USES online_fixtures play PRIVATE GTest::gmock)
 
 wm_tests(engine USES driver NEEDS content_copied content_art content_sound)
-wm_tests(platform USES platform NEEDS wildmarch-server)
+wm_tests(platform USES online_fixtures NEEDS wildmarch-server)
 wm_tests(foundation USES foundation test_fixtures driver)
 wm_tests(profile USES test_fixtures)
 wm_tests(rules USES rules_fixtures)

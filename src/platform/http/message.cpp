@@ -31,13 +31,14 @@ Url Url::Parse(std::string_view text) {
     url.target = host.size() < text.size() ? text.substr(host.size()) : "/";
     url.port = url.secure ? 443 : 80;
     if (const auto colon = host.rfind(':'); colon != host.npos && !host.ends_with(']')) {
-        url.port = ParseNumber<uint16_t>(host.substr(colon + 1)).value_or(-1);
+        url.port = ParseNumber<int>(host.substr(colon + 1)).value_or(-1);
         host = host.substr(0, colon);
     }
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
     url.host = ToLower(host);
     const bool plain = url.host.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789.-_:") == host.npos;
-    if (host.empty() || !plain || url.port < 0) throw Error("An address has a malformed host or port");
+    if (host.empty() || !plain || url.port < 0 || url.port > 65535)
+        throw Error("An address has a malformed host or port");
     return url;
 }
 

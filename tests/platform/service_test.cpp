@@ -1,0 +1,253 @@
+#include "platform/service/service.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/temp_folder.h"
+#include "platform/http/client.h"
+#include "platform/service/secrets.h"
+#include "tests/support/online/account_form.h"
+
+namespace wm::online {
+namespace {
+
+using Json = nlohmann::json;
+using test::kPassword;
+using test::PostAccountForm;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kRedirect = "http://127.0.0.1:4000/signed-in";
+const std::string kVerifier = "the game keeps this to itself";
+
+/// The service as anyone on the network meets it.
+class ServiceTest : public testing::Test {
+protected:
+    HttpResponse Post(const std::string& call, const std::string& token, const std::string& body = "{}") {
+        return SendHttp({.url = mService.Address() + "/api/" + call,
+                         .headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}},
+                         .body = body});
+    }
+
+    Json Call(const std::string& call, const std::string& token, const Json& body = Json::object()) {
+        const HttpResponse response = Post(call, token, body.dump());
+        EXPECT_EQ(response.status, 200) << call << ": " << response.body;
+        return Json::parse(response.body);
+    }
+
+    std::string SignInPage(const std::string& redirect = kRedirect) {
+        return mService.Address() + "/sign-in?" +
+               EncodeQuery(
+                   {{"redirect_uri", redirect}, {"state", RandomToken()}, {"code_challenge", Digest(kVerifier)}});
+    }
+
+    /// The body of a request that exchanges a fresh code.
+    Json CodeFor(const std::string& login, const std::string& choice) {
+        const std::string to = FieldOf(PostAccountForm(SignInPage(), login, kPassword, choice).headers, "location");
+        return {{"code", FieldOf(DecodeQuery(to.substr(to.find('?') + 1)), "code")},
+                {"code_verifier", kVerifier},
+                {"redirect_uri", kRedirect}};
+    }
+
+    /// Gives its session's token.
+    std::string NewAccount(const std::string& login) {
+        const std::string access = Call("token/exchange", "", CodeFor(login, "create"))["token"];
+        const std::string token = Call("session/account", access)["token"];
+        Call("name/set", token, {{"name", login}});
+        return token;
+    }
+
+    void Submit(const std::string& token, int score) {
+        Call("board/submit", token, {{"board", "level1"}, {"score", score}});
+    }
+
+    /// Such as "0:ann=30 1:bob=20 ".
+    std::string Rows(const std::string& call, const std::string& token, Json body) {
+        body["board"] = "level1";
+        const Json answer = Call(call, token, body);
+        std::string rows;
+        for (const Json& row : answer["entries"]) {
+            rows += Concat(row["rank"].get<int>(), ":", row["name"].get<std::string>().substr(0, 3), "=",
+                           row["score"].get<int>(), " ");
+        }
+        return rows;
+    }
+
+    int ConnectRaw() {
+        const int peer = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address{AF_INET, htons(Url::Parse(mService.Address()).port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return peer;
+    }
+
+    TempFolder mFolder;
+    std::atomic<int64_t> mNow = 1'000'000;
+    Service mService{{.database = mFolder.Path("online.db"), .clock = [this] { return mNow.load(); }}};
+};
+
+TEST_F(ServiceTest, BoardKeepsEachBestAndTheEarlierWinsATie) {
+    const std::string ann = NewAccount("ann"), bob = NewAccount("bob"), cat = NewAccount("cat");
+    Submit(ann, 10);
+    Submit(bob, 20);
+    EXPECT_EQ(Post("board/around", cat, R"({"board": "level1", "range": 1})").status, 409);
+    Submit(cat, 30);
+    Submit(ann, 20);
+    Submit(bob, 20);
+    Submit(cat, 5);
+    EXPECT_EQ(Rows("board/page", ann, {{"offset", 0}, {"limit", 20}}), "0:cat=30 1:bob=20 2:ann=20 ");
+    EXPECT_EQ(Rows("board/page", ann, {{"offset", 1}, {"limit", 1}}), "1:bob=20 ");
+    EXPECT_EQ(Rows("board/around", cat, {{"range", 1}}), "0:cat=30 1:bob=20 ");
+    EXPECT_EQ(Rows("board/around", ann, {{"range", 0}}), "2:ann=20 ");
+}
+
+TEST_F(ServiceTest, OnlyALiveSessionReachesItsOwnData) {
+    const std::string ann = NewAccount("ann"), bob = NewAccount("bob");
+    const Json annSession = Call("session/resume", ann);
+    Call("save/put", ann, {{"values", {{"Gold", 7}}}});
+    EXPECT_TRUE(Call("save/get", bob, {{"keys", {"Gold"}}, {"player", annSession["id"]}})["values"].empty());
+    Call("save/delete", bob, {{"key", "Gold"}});
+    Call("save/clear", bob);
+
+    const std::string anonymous = Call("session/anonymous", "")["token"];
+    EXPECT_EQ(Post("save/put", anonymous, R"({"values": {"a": 1}})").status, 403);
+    EXPECT_EQ(Post("board/submit", anonymous, R"({"board": "level1", "score": 1})").status, 403);
+    EXPECT_EQ(Post("session/account", ann).status, 401);
+
+    Call("token/revoke", bob);
+    const std::string code = CodeFor("ann", "sign-in")["code"];
+    for (const std::string& bad : {std::string(), RandomToken(), Digest(ann), bob, code, std::string("' OR 1=1 --"),
+                                   annSession["id"].get<std::string>()}) {
+        EXPECT_EQ(Post("save/keys", bad).status, 401) << bad;
+    }
+
+    const int day = 24 * 3600;
+    mNow += 89 * day;
+    Call("session/resume", ann);
+    mNow += 89 * day;
+    EXPECT_EQ(Post("session/resume", anonymous).status, 401);
+    EXPECT_EQ(Call("save/get", ann, {{"keys", {"Gold"}}})["values"]["Gold"], 7);
+    mNow += day;
+    EXPECT_EQ(Post("save/keys", ann).status, 401);
+}
+
+TEST_F(ServiceTest, CodeWorksOnceAndOnlyForTheGameThatAsked) {
+    const Json exchange = CodeFor("ann", "create");
+    for (const char* field : {"code", "code_verifier", "redirect_uri"}) {
+        Json stolen = exchange;
+        stolen[field] = "http://127.0.0.1:4001/signed-in";
+        EXPECT_EQ(Post("token/exchange", "", stolen.dump()).status, 401) << field;
+    }
+    Call("token/exchange", "", exchange);
+    EXPECT_EQ(Post("token/exchange", "", exchange.dump()).status, 401);
+
+    const Json late = CodeFor("ann", "sign-in");
+    mNow += 120;
+    EXPECT_EQ(Post("token/exchange", "", late.dump()).status, 401);
+}
+
+TEST_F(ServiceTest, ForeignRedirectIsRefusedAndMakesNoAccount) {
+    for (const char* redirect :
+         {"", "https://evil.example/signed-in", "http://127.0.0.1.evil.example:80/signed-in",
+          "http://127.0.0.1:80@evil.example/signed-in", "http://127.0.0.1:80/other", "http://127.0.0.1:99999/signed-in",
+          "http://127.0.0.1:80/signed-in\r\nSet-Cookie: a=b"}) {
+        EXPECT_EQ(PostAccountForm(SignInPage(redirect), "ann", kPassword, "create").status, 400) << redirect;
+    }
+    EXPECT_EQ(PostAccountForm(SignInPage(), "ann", kPassword).status, 403);
+}
+
+TEST_F(ServiceTest, FormRefusesBadAccountsAndLimitsGuessing) {
+    NewAccount("ann");
+    EXPECT_THAT(PostAccountForm(SignInPage(), "ANN", kPassword, "create").body, HasSubstr("is taken"));
+    EXPECT_EQ(PostAccountForm(SignInPage(), "bob", "7 chars", "create").status, 400);
+    const HttpResponse injected = PostAccountForm(SignInPage(), "\"><script>' OR 1=1 --", kPassword);
+    EXPECT_EQ(injected.status, 400);
+    EXPECT_THAT(injected.body, Not(HasSubstr("<script")));
+
+    for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(PostAccountForm(SignInPage(), "ann", ToText(guess)).status, 403);
+    EXPECT_EQ(PostAccountForm(SignInPage(), "Ann", kPassword).status, 429);
+    EXPECT_EQ(PostAccountForm(mService.Address() + "/delete-account", "ann", kPassword).status, 429);
+    mNow += 600;
+    EXPECT_EQ(PostAccountForm(SignInPage(), "ann", kPassword).status, 303);
+}
+
+TEST_F(ServiceTest, BadRequestGetsAReasonAndChangesNothing) {
+    const std::string ann = NewAccount("ann");
+    const std::string key = "'); DROP TABLE saves; --";
+    Call("save/put", ann, {{"values", {{key, key}}}});
+    Json tooManyKeys;
+    for (int i = 0; i < 5000; ++i) tooManyKeys["values"][ToText(i)] = i;
+
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"save/put", R"({"values": {"a": 1)", 400},
+        {"save/put", "[]", 400},
+        {"save/put", "{\"values\": {\"a\": \"\xff\"}}", 400},
+        {"save/put", R"({"values": {"a": 1, "b": null}})", 400},
+        {"save/put", R"({"values": {"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}}", 400},
+        {"save/put", tooManyKeys.dump(), 413},
+        {"save/put", Json{{"values", {{"a", std::string(1 << 20, 'x')}}}}.dump(), 413},
+        {"save/get", R"({"keys": [1]})", 400},
+        {"name/set", R"({"name": "a\tb"})", 400},
+        {"name/set", Json{{"name", std::string(51, 'x')}}.dump(), 400},
+        {"board/submit", R"({"board": "level1", "score": -1})", 400},
+        {"board/submit", R"({"board": "level1", "score": 2147483648})", 400},
+        {"board/submit", R"({"board": "level1", "score": "1"})", 400},
+        {"board/submit", R"({"board": "level1' --", "score": 1})", 404},
+        {"board/page", R"({"board": "level1", "offset": 0, "limit": 101})", 400},
+        {"nothing", "{}", 404},
+    };
+    for (const auto& [call, body, status] : cases) {
+        const HttpResponse response = Post(call, ann, body);
+        EXPECT_EQ(response.status, status) << body.substr(0, 60);
+        EXPECT_FALSE(response.body.empty());
+    }
+    EXPECT_EQ(Call("save/keys", ann)["keys"], Json::array({key}));
+    EXPECT_THAT(Call("name/get", ann)["name"].get<std::string>(), testing::MatchesRegex("ann#[0-9]{4}"));
+    EXPECT_EQ(Rows("board/page", ann, {{"offset", 0}, {"limit", 20}}), "");
+}
+
+TEST_F(ServiceTest, EndlessRequestIsCutOff) {
+    const std::string filler(1 << 16, 'x');
+    for (const std::string start : {"POST /api/ping HTTP/1.1\r\nX-Endless: ",
+                                    "POST /api/ping HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n7fffffff\r\n"}) {
+        const int peer = ConnectRaw();
+        send(peer, start.data(), start.size(), MSG_NOSIGNAL);
+        int sent = 0;
+        while (sent < 1000 && send(peer, filler.data(), filler.size(), MSG_NOSIGNAL) > 0) ++sent;
+        close(peer);
+        EXPECT_LT(sent, 1000) << start;
+    }
+    Call("ping", "");
+}
+
+TEST_F(ServiceTest, DeletionNeedsThePasswordAndTakesEverything) {
+    const std::string ann = NewAccount("ann"), bob = NewAccount("bob");
+    Submit(ann, 20);
+    Submit(bob, 10);
+    Call("save/put", ann, {{"values", {{"Gold", 7}}}});
+    const std::string page = mService.Address() + "/delete-account";
+    EXPECT_EQ(PostAccountForm(page, "ann", "a wrong guess").status, 403);
+    Call("session/resume", ann);
+
+    EXPECT_EQ(PostAccountForm(page, "ann", kPassword).status, 200);
+    EXPECT_EQ(Post("session/resume", ann).status, 401);
+    EXPECT_EQ(Rows("board/around", bob, {{"range", 2}}), "0:bob=10 ");
+    Database file(mFolder.Path("online.db"));
+    EXPECT_TRUE(Transaction(file, 0).Run("SELECT 1 FROM saves").empty());
+}
+
+TEST_F(ServiceTest, DatabaseHoldsNoSecretInTheClear) {
+    const std::string token = NewAccount("ann");
+    const std::string bytes = Files::Read(mFolder.Path("online.db")) + Files::Read(mFolder.Path("online.db-wal"));
+    EXPECT_NE(bytes.find("$argon2id$"), bytes.npos);
+    EXPECT_EQ(bytes.find(token), bytes.npos);
+    EXPECT_EQ(bytes.find(kPassword), bytes.npos);
+}
+
+}  // namespace
+}  // namespace wm::online
