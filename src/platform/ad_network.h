@@ -44,7 +44,7 @@ struct BannerCallbacks {
 };
 
 /// Supplies ads for placements. It reports from a thread of its own, possibly after whoever asked is gone: a listener
-/// must share the ownership of whatever it touches.
+/// must share the ownership of whatever it touches, except the network itself, which it reaches by a plain pointer.
 class AdNetwork : public PlatformService {
 public:
     virtual bool IsSupported() const = 0;

@@ -11,7 +11,7 @@ enum class EPace {
 };
 
 /// The base of everything in Platform. Calls are made on the main thread, unless one says otherwise, and never block.
-/// Futures are settled and reports made during a Pump, not inside the call that asks.
+/// Whatever takes time is answered during a Pump. Futures still open when the service goes are never settled.
 class PlatformService {
 public:
     virtual ~PlatformService() = default;

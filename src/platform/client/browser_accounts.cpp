@@ -28,10 +28,10 @@ struct BrowserAccounts::Attempt {
     HttpResponse Receive(const HttpRequest& request) {
         const std::scoped_lock lock(mutex);
         if (request.path != kRedirectPath || Digest(FieldOf(request.fields, "state")) != Digest(state)) {
-            return MessagePage(400, "This link does not work", "Please start signing in from the game.");
+            return BadSignInLinkPage();
         }
         if (!code) code = FieldOf(request.fields, "code");
-        return MessagePage(200, code->empty() ? "Sign-in cancelled" : "You are signed in",
+        return MessagePage(200, code->empty() ? "Sign-in cancelled" : "All done here",
                            "You can close this page and go back to the game.");
     }
 

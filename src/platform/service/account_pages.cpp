@@ -69,7 +69,7 @@ HttpResponse AccountPages::SignIn(const HttpRequest& request, int64_t now) {
     const std::string state = FieldOf(request.fields, "state");
     const std::string challenge = FieldOf(request.fields, "code_challenge");
     if (!IsGameRedirect(redirect) || !IsWord(state, 16, 128) || !IsWord(challenge, kTokenLength, kTokenLength)) {
-        return MessagePage(400, "This link does not work", "Please start signing in from the game.");
+        return BadSignInLinkPage();
     }
     const auto backToGame = [&](const std::string& name, const std::string& value) {
         return HttpResponse{303, {{"Location", redirect + "?" + EncodeQuery({{name, value}, {"state", state}})}}};

@@ -67,4 +67,8 @@ HttpResponse MessagePage(int status, std::string_view heading, std::string_view 
     return Page(status, heading, "<p>" + EscapeHtml(text) + "</p>");
 }
 
+HttpResponse BadSignInLinkPage() {
+    return MessagePage(400, "This link does not work", "Please start signing in from the game.");
+}
+
 }  // namespace wm::online

@@ -10,5 +10,6 @@ std::string EscapeHtml(std::string_view text);
 HttpResponse Page(int status, std::string_view heading, std::string_view html);
 /// A page that only tells something.
 HttpResponse MessagePage(int status, std::string_view heading, std::string_view text);
+HttpResponse BadSignInLinkPage();
 
 }  // namespace wm::online
