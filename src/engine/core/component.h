@@ -48,6 +48,10 @@ public:
     virtual void OnFocusChanged(bool /*focused*/) {}
 
 protected:
+    Component() = default;
+    /// For a class whose callbacks must come before or after the others' unless the scene says otherwise.
+    explicit Component(int order) : mOrder(order) {}
+
     /// Once, when its object is first active, even while the component is disabled.
     virtual void OnCreate() {}
     /// Whenever it becomes active and enabled; after every OnCreate of the same activation.
