@@ -21,6 +21,9 @@ std::string Decrypt(ECipher cipher, std::string_view key, std::string_view iv, s
 
 std::string Md5(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
+/// The bytes followed by their digest, and back; an Error when they no longer match it.
+std::string WithChecksum(std::string_view bytes);
+std::string_view WithoutChecksum(std::string_view checked);
 /// PBKDF2 with HMAC-SHA1.
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size);
 std::string SecureRandomBytes(std::size_t size);

@@ -45,7 +45,7 @@ std::vector<std::string> List(const std::string& folder, std::string_view extens
 enum class EStep { Read, Create, Write, Sync, Close, Rename, SyncFolder };
 
 /// For fault tests: called before each step, on the thread that takes it. An answer other than 0 is the errno with
-/// which the step fails; a failing Write leaves half of its bytes behind. Set it while no file is being written.
+/// which the step fails; bytes are then written in small pieces. Set it while no file is being written.
 using FaultHook = std::function<int(EStep step, const std::string& path)>;
 void SetFaultHook(FaultHook hook);
 

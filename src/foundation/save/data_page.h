@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -82,5 +83,9 @@ private:
     Entries mDataDic;
     bool mIsDirty = false;
 };
+
+/// Told of a page whose file has another data version than the store's. The page stays loaded.
+using OnDataVersionMismatchHandler =
+    std::function<void(const std::string& pageName, int fileVersion, int expectedVersion, DataPage& page)>;
 
 }  // namespace wm

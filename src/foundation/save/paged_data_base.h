@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -10,15 +9,12 @@ namespace wm {
 
 class PageStore;
 
-/// Told of a page whose file has another data version than the store's. The page stays loaded.
-using OnDataVersionMismatchHandler =
-    std::function<void(const std::string& pageName, int fileVersion, int expectedVersion, DataPage& page)>;
-
 /// The player's saves: named pages of values, each kept in one encrypted file. A change reaches the disk within five
 /// seconds, off the main thread, and destroying the component writes everything. Without an instance the operations
 /// log an error, change nothing and give the default. Main thread only.
 class PagedDataBase : public Component {
 public:
+    using Component::GetObject;
     using Page = std::string_view;
     using Key = std::string_view;
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "foundation/save/data_page.h"
+#include "foundation/save/page_writer.h"
+
+namespace wm {
+
+/// The pages in memory and their files: the working part of PagedDataBase. A file that cannot be read is never
+/// written to, and its page stays unavailable for the run. Main thread only, except `MarkPageDirty`.
+class PageStore {
+public:
+    static constexpr int DATA_VERSION = 1;
+
+    /// The folder of the page files, with a slash at its end.
+    static std::string StoragePath();
+    /// Removes that folder with all that is in it, and makes it anew.
+    static void EmptyStorage();
+
+    /// Derives the key and makes the folder.
+    PageStore();
+
+    /// Null when the page is not in memory.
+    DataPage* FindPage(std::string_view pageName);
+    /// Null, with a logged error, when the page's file failed to load or the name is no plain file name.
+    DataPage* GetOrCreatePage(std::string_view pageName);
+    /// Queues the page for the next batch.
+    void MarkPageDirty(std::string_view pageName);
+
+    void LoadAllPages(const OnDataVersionMismatchHandler& handler = {});
+    void LoadPage(const std::string& pageName, const OnDataVersionMismatchHandler& handler = {});
+
+    /// Starts a batch once pages have been waiting for five seconds.
+    void Step(float seconds);
+    /// Hands copies of the queued pages to the writer.
+    void SaveDirtyPagesAsync();
+    void WaitForBatch() { mWriter.Finish(); }
+    /// Writes the page at once, in place of its waiting copies.
+    void Flush(std::string_view pageName);
+    /// Writes every page in memory at once, changed or not.
+    void SaveAllPages();
+
+    void DeletePage(std::string_view pageName);
+    /// Forgets every page; no write is under way afterwards.
+    void DropAllPages();
+
+    std::string GetPageFilePath(std::string_view pageName) const;
+
+private:
+    /// Any thread. A failure leaves the file whole and queues the page again.
+    void SavePage(DataPage& page);
+    std::vector<std::string> TakeDirtyPages();
+
+    const std::string mStoragePath = StoragePath();
+    const std::string mEncryptionKey;
+    std::map<std::string, DataPage, std::less<>> mDataPageDic;
+    float mSaveTimer = 0;
+
+    std::mutex mDirtyLock;
+    std::vector<std::string> mDirtyPages;  ///< Each name once, in the order of first change.
+
+    PageWriter mWriter;  ///< Last, because its thread uses the rest.
+};
+
+}  // namespace wm
