@@ -1,7 +1,8 @@
 enable_testing()
 include(GoogleTest)
 
-add_library(test_main OBJECT tests/support/test_main.cpp tests/support/logged_errors.cpp)
+add_library(test_main OBJECT tests/support/test_main.cpp tests/support/logged_errors.cpp
+            tests/support/test_scope.cpp)
 target_include_directories(test_main PUBLIC src ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_main PUBLIC GTest::gmock)
 
@@ -18,7 +19,7 @@ function(wm_tests label)
     list(TRANSFORM ARG_USES PREPEND wm::)
     add_executable(${label}_tests ${sources})
     target_link_libraries(${label}_tests PRIVATE test_main ${ARG_USES})
-    foreach(needed ${ARG_NEEDS})
+    foreach(needed content_copied ${ARG_NEEDS})
         if(TARGET ${needed})
             add_dependencies(${label}_tests ${needed})
         endif()
@@ -33,7 +34,7 @@ wm_layer(rules_fixtures FOLDERS tests/support/rules USES test_fixtures bots PRIV
 wm_layer(online_fixtures FOLDERS tests/support/online USES platform)
 wm_layer(game_fixtures FOLDERS tests/support/game USES online_fixtures play PRIVATE GTest::gmock)
 
-wm_tests(engine USES driver NEEDS content_copied content_art content_sound)
+wm_tests(engine USES driver NEEDS content_art content_sound)
 wm_tests(platform USES online_fixtures NEEDS wildmarch-server)
 wm_tests(foundation USES foundation test_fixtures driver)
 wm_tests(profile USES test_fixtures)

@@ -1,5 +1,7 @@
 #include "engine/base/settings.h"
 
+#include <yaml-cpp/yaml.h>
+
 #include <map>
 #include <mutex>
 
@@ -7,7 +9,6 @@
 #include "engine/base/format.h"
 #include "engine/base/resources.h"
 #include "engine/base/text.h"
-#include "engine/core/data_node.h"
 
 namespace wm::Settings {
 namespace {
@@ -15,22 +16,34 @@ namespace {
 /// A single value is kept as a list of one.
 using Values = std::map<std::string, std::vector<std::string>, std::less<>>;
 
-void Flatten(const DataNode& map, const std::string& prefix, Values& values) {
-    for (const DataNode& entry : map.Entries()) {
-        const std::string key = prefix + entry.key;
-        if (entry.IsMap()) {
-            Flatten(entry, key + ".", values);
-        } else if (entry.IsList()) {
+std::string ScalarOf(const YAML::Node& node) {
+    if (!node.IsScalar() && !node.IsNull()) throw YAML::Exception(node.Mark(), "expected a single value");
+    return node.Scalar();
+}
+
+void Flatten(const YAML::Node& map, const std::string& prefix, Values& values) {
+    constexpr std::size_t kLongestKey = 500;  // Ends a map that contains itself through an alias.
+    if (!map.IsMap() && !map.IsNull()) throw YAML::Exception(map.Mark(), "expected settings as name: value");
+    if (prefix.size() > kLongestKey) throw YAML::Exception(map.Mark(), "nested too deeply");
+    for (const auto& entry : map) {
+        const std::string key = prefix + ScalarOf(entry.first);
+        if (entry.second.IsMap()) {
+            Flatten(entry.second, key + ".", values);
+        } else if (entry.second.IsSequence()) {
             values[key].clear();
-            for (const DataNode& item : entry.items) values[key].push_back(item.Text());
+            for (const auto& item : entry.second) values[key].push_back(ScalarOf(item));
         } else {
-            values[key] = {entry.text};
+            values[key] = {ScalarOf(entry.second)};
         }
     }
 }
 
 Values WithFile(Values values, const std::string& file) {
-    Flatten(DataNode::Parse(Files::Read(file), file), "", values);
+    try {
+        Flatten(YAML::Load(Files::Read(file)), "", values);
+    } catch (const YAML::Exception& error) {
+        throw Error(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg));
+    }
     return values;
 }
 

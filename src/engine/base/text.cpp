@@ -100,5 +100,14 @@ std::string Encode(std::u32string_view characters) {
     return text;
 }
 
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char32_t character : Decode(text)) {
+        if (character > 0xFFFF) units += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+        units += static_cast<char16_t>(character > 0xFFFF ? 0xDC00 + (character & 0x3FF) : character);
+    }
+    return units;
+}
+
 }  // namespace Utf8
 }  // namespace wm

@@ -37,6 +37,7 @@ std::string_view Prefix(std::string_view text, int count);
 /// Malformed bytes become U+FFFD.
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
+std::u16string ToUtf16(std::string_view text);
 
 }  // namespace Utf8
 }  // namespace wm

@@ -8,7 +8,7 @@
 /// folder of its own, so nothing here needs undoing.
 namespace wm::test {
 
-/// Replaces the static tables, through the real table files, by the fixture tables of tests/support/data/tables.yaml
+/// Replaces the static tables, through the real table files, by the global constants and few texts of game_data.cpp
 /// with `yaml` laid over them:
 ///
 ///     Card:
@@ -17,6 +17,7 @@ namespace wm::test {
 ///       - {ID: 1, CoinsPerRound: 20}    # a row that the fixture has keeps its other fields
 ///     Strings:
 ///       ui_hello: Hello
+///       ui_bye: {en: Bye, de: Tschüss}
 ///
 /// Pointers to the former rows die.
 void LoadTables(std::string_view yaml = "");
