@@ -29,7 +29,7 @@ public:
     const Asset<AudioClip>& Clip() const { return mClip; }
     bool IsPlaying() const { return mPlaying; }
     /// Seconds into the clip.
-    float Time() const { return static_cast<float>(mTime); }
+    float Time() const;
 
 private:
     friend class Mixer;

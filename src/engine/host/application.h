@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/mixer.h"
@@ -9,10 +11,11 @@
 namespace wm {
 
 class Window;
+class World;
 
 /// The frame loop, which joins the world to the devices. One frame is: input and pointer events, the world's step,
 /// sound, and the draw list. With a window it runs on the clock; headless it takes fixed steps as fast as it is asked
-/// to, and rasterises only for a screenshot. Ending it destroys every object, the kept ones included.
+/// to, and rasterises only for a screenshot. It owns the world: its end is the end of every object.
 class Application {
 public:
     struct Options {
@@ -33,6 +36,8 @@ public:
     void Run();
     /// Plays one frame. False once quitting was asked for.
     bool Step();
+    /// Ends the game after this frame, as closing the window does.
+    static void Quit();
 
     /// What the last frame shows.
     const DrawList& Frame() const { return mFrame; }
@@ -43,8 +48,10 @@ private:
 
     Options mOptions;
     std::unique_ptr<Window> mWindow;
+    std::unique_ptr<World> mWorld;
     DrawList mFrame;
-    double mLastFrameAt = 0;
+    std::optional<std::chrono::steady_clock::time_point> mLastFrameAt;
+    bool mFocused = true;
 };
 
 }  // namespace wm

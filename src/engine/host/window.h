@@ -18,9 +18,8 @@ public:
     bool Poll();
     /// Draws the frame unless the window already shows it, then waits until the next one is due.
     void Show(const DrawList& frame);
-    bool HasFocus() const;
 
-    /// Shakes the game controller, if there is a window and a controller. `strength` is 0 to 1.
+    /// Shakes the game controller, if there is a window and a controller. `strength` is 0 to 1, `seconds` at most 1.
     static void Rumble(float strength, float seconds);
     /// Tells the player of a failure in a box of the desktop's; without a desktop it does nothing.
     static void ShowMessage(const std::string& title, const std::string& text);

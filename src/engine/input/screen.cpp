@@ -5,6 +5,7 @@ namespace {
 
 int sWidth = 1280;
 int sHeight = 720;
+bool sFocused = true;
 
 }  // namespace
 
@@ -22,6 +23,14 @@ int Height() {
 
 float Aspect() {
     return Size().x / Size().y;
+}
+
+bool HasFocus() {
+    return sFocused;
+}
+
+void SetFocus(bool focused) {
+    sFocused = focused;
 }
 
 void SetSize(int width, int height) {

@@ -12,6 +12,10 @@ int Height();
 /// Width over height.
 float Aspect();
 
+/// Whether the player's input goes to the game.
+bool HasFocus();
+
 void SetSize(int width, int height);
+void SetFocus(bool focused);
 
 }  // namespace wm::Screen

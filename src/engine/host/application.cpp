@@ -1,0 +1,87 @@
+#include "engine/host/application.h"
+
+#include <utility>
+
+#include "engine/base/format.h"
+#include "engine/base/preferences.h"
+#include "engine/core/world.h"
+#include "engine/graphics/renderer.h"
+#include "engine/host/window.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+
+namespace wm {
+namespace {
+
+/// After a stall the game goes on from where it was instead of leaping ahead.
+constexpr float kLongestStep = 0.1f;
+
+bool sQuitting = false;
+
+void Deliver(const NativeMessage& message) {
+    Object* receiver = Object::Find(message.object);
+    if (!receiver || !receiver->SendMessage(message.method, message.argument)) {
+        Log::Warning(Format("Nobody received the native message {0}.{1}", message.object, message.method));
+    }
+}
+
+}  // namespace
+
+Application::Application(const Options& options) : mOptions(options) {
+    sQuitting = false;
+    Input::Reset();
+    Screen::SetSize(options.width, options.height);
+    Screen::SetFocus(true);
+    if (options.headless) {
+        Mixer::SetOutput(options.loopbackSound ? Mixer::EOutput::Loopback : Mixer::EOutput::Silent);
+    } else {
+        mWindow = std::make_unique<Window>(options.title, options.width, options.height, options.fullscreen);
+        Mixer::SetOutput(Mixer::EOutput::Speakers);
+    }
+    mWorld = std::make_unique<World>();
+}
+
+Application::~Application() {
+    mWorld.reset();
+    Preferences::Flush();
+    Mixer::SetOutput(Mixer::EOutput::Silent);
+}
+
+void Application::Run() {
+    while (Step()) {
+    }
+}
+
+bool Application::Step() {
+    if (mWindow && !mWindow->Poll()) Quit();
+    if (sQuitting) return false;
+
+    const float seconds = NextFrameTime();
+    const std::vector<NativeMessage> messages = Input::BeginFrame();
+    Mixer::Advance(seconds);
+    mWorld->Step(mWindow ? std::min(seconds, kLongestStep) : seconds, [&] {
+        if (std::exchange(mFocused, Screen::HasFocus()) != Screen::HasFocus()) mWorld->NotifyFocus(mFocused);
+        for (const NativeMessage& message : messages) Guarded([&] { Deliver(message); });
+    });
+    Preferences::Step(seconds);
+
+    mFrame.Reset(Screen::Size());
+    if (mWindow) mWindow->Show(mFrame);
+    return !sQuitting;
+}
+
+void Application::Quit() {
+    sQuitting = true;
+}
+
+Bitmap Application::Screenshot() const {
+    return Renderer::Current().Capture(mFrame);
+}
+
+float Application::NextFrameTime() {
+    if (!mWindow) return mOptions.fixedStep;
+    const auto now = std::chrono::steady_clock::now();
+    return std::chrono::duration<float>(now - std::exchange(mLastFrameAt, now).value_or(now)).count();
+}
+
+}  // namespace wm

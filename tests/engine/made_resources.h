@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/resources.h"
+#include "engine/base/temp_folder.h"
+
+namespace wm::test {
+
+/// A temporary folder laid over the resources, for pictures, sounds and films whose contents a test knows exactly.
+class MadeResources : public TempFolder {
+public:
+    MadeResources() { Resources::AddRoot(Path()); }
+    ~MadeResources() { Resources::RemoveRoot(Path()); }
+
+    /// Makes the file from an ffmpeg filter graph, such as "sine=440:d=1".
+    void Synthesize(const std::string& name, const std::string& graph, const std::string& options = {}) const {
+        const std::string command = "ffmpeg -v error -filter_complex '" + graph + "' " + options + " '" + Path(name) + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+};
+
+}  // namespace wm::test
