@@ -52,7 +52,8 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style)
     : mLayout(Fonts::NewLayout(), g_object_unref), mLineSpacing(style.lineSpacing) {
     std::u32string characters = Utf8::Decode(Utf8::Prefix(text, kLongestText));
     std::replace(characters.begin(), characters.end(), U'\0', U' ');
-    const std::string clean = Utf8::Encode(characters);
+    // French quotation marks stand off by a space, at which the line must not break.
+    const std::string clean = ReplaceAll(ReplaceAll(Utf8::Encode(characters), "« ", "«\u00a0"), " »", "\u00a0»");
     for (const TextSpan& span : style.literal ? std::vector{TextSpan{clean}} : ParseRichText(clean, style.size)) {
         // A picture that is missing shows its name.
         mSpans.push_back({span, 0, span.isSprite ? Resources::Load<Sprite>(style.spriteSet + "/" + span.text) : nullptr});
