@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/text/string_mgr.h"
+#include "tools/tables/shorthand.h"
 
 namespace wm {
 namespace {
@@ -25,7 +26,8 @@ DataNode ParseFile(const std::string& file) {
 
 std::vector<DataNode> ParseFolder(const std::string& folder) {
     std::vector<DataNode> files;
-    for (const std::string& name : Files::List(folder, ".yaml")) files.push_back(ParseFile(Concat(folder, "/", name, ".yaml")));
+    for (const std::string& name : Files::List(folder, ".yaml"))
+        files.push_back(ParseFile(Concat(folder, "/", name, ".yaml")));
     return files;
 }
 
@@ -63,6 +65,8 @@ TableSource TableSource::Read(const std::string& contentFolder) {
         const std::string code = StringMgr::GetLanguageCode(static_cast<StringMgr::ELanguage>(language));
         source.texts[language] = ReadTexts(Concat(contentFolder, "/strings/", code));
     }
+    const std::string vocabulary = contentFolder + "/tables/vocabulary.yaml";
+    ExpandShorthand(source, Files::Exists(vocabulary) ? ParseFile(vocabulary) : DataNode{});
     return source;
 }
 

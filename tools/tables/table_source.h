@@ -15,7 +15,7 @@ struct TableSource {
     /// Texts by reference name.
     using Texts = OrderedMap<std::string, DataNode>;
 
-    /// Reads the folders tables/ and strings/ of a content folder.
+    /// Reads the folders tables/ and strings/ of a content folder, and writes out their shorthand.
     static TableSource Read(const std::string& contentFolder);
 
     /// The rows by the table's name in the game ("CardLevelUp").
