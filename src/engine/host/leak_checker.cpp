@@ -1,0 +1,13 @@
+// What the leak checker must overlook in any program that has the engine: fontconfig links its tables by offsets,
+// which the checker cannot follow, and D-Bus keeps its connection's buffers to the end.
+#ifdef __SANITIZE_ADDRESS__
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+#endif
