@@ -35,7 +35,7 @@ wm_layer(online_fixtures FOLDERS tests/support/online USES platform)
 wm_layer(game_fixtures FOLDERS tests/support/game USES online_fixtures play PRIVATE GTest::gmock)
 
 wm_tests(engine USES driver NEEDS content_art content_sound)
-wm_tests(platform USES online_fixtures NEEDS wildmarch-server)
+wm_tests(platform USES online_fixtures NEEDS content_copied wildmarch-server)
 wm_tests(foundation USES foundation test_fixtures driver)
 wm_tests(profile USES test_fixtures)
 wm_tests(rules USES rules_fixtures)

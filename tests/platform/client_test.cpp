@@ -1,6 +1,9 @@
+#include <sys/stat.h>
+
 #include <atomic>
 #include <csignal>
 
+#include "engine/base/device.h"
 #include "engine/base/format.h"
 #include "engine/base/temp_folder.h"
 #include "platform/http/client.h"
@@ -93,8 +96,18 @@ TEST_F(ClientTest, BrowserSignInEndsWithItsOwnErrors) {
 
     OnlineGame slow({.embeddedDatabase = mDatabase, .signInTimeout = 20ms});
     EXPECT_EQ(slow.FailureOf<PlayerAccountsError>(slow.StartSignIn()), TimedOut);
-    OnlineGame bare({.embeddedDatabase = mDatabase, .openBrowser = [](auto, auto failed) { failed(); }});
-    EXPECT_EQ(bare.FailureOf<PlayerAccountsError>(bare.StartSignIn()), NoBrowser);
+}
+
+TEST_F(ClientTest, SignInFailsOnAMachineWithoutABrowser) {
+    setenv("PATH", mFolder.Path().c_str(), 1);
+    Device::SetDataFolder(mFolder.Path());
+    Device::SetUrlRecorder({});
+    OnlineGame game(online::OnlineOptions::FromSettings());
+    EXPECT_EQ(game.FailureOf<PlayerAccountsError>(game.StartSignIn()), NoBrowser);
+
+    // The system's opener is there, but finds nothing to open the page with.
+    chmod(mFolder.Write("xdg-open", "#!/bin/sh\nexit 3\n").c_str(), 0700);
+    EXPECT_EQ(game.FailureOf<PlayerAccountsError>(game.StartSignIn()), NoBrowser);
 }
 
 TEST_F(ClientTest, NonsenseFromTheServerIsAnErrorAndKeepsTheSession) {

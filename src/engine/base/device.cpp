@@ -112,10 +112,15 @@ void SetDataFolder(const std::string& folder) {
     while (gFolder.size() > 1 && gFolder.ends_with('/')) gFolder.pop_back();
 }
 
-void OpenUrl(const std::string& url) {
-    // Anything else the opener would take for an option or a local file. The address may hold a token: it is not logged.
+void OpenUrl(const std::string& url, std::function<void()> failed) {
+    const auto fail = [&](const std::string& reason) {
+        Log::Warning(reason);
+        if (failed) failed();
+    };
+    // Anything else the opener would take for an option or a local file. The address may hold a token: it is not
+    // logged.
     static const Regex kAddress("^(https?|market|itms-apps)://");
-    if (!kAddress.Find(url)) return Log::Warning("Not opening something that is neither a web nor a store address");
+    if (!kAddress.Find(url)) return fail("Not opening something that is neither a web nor a store address");
     if (gUrlRecorder) return gUrlRecorder(url);
 
     std::string program = "xdg-open";
@@ -123,10 +128,13 @@ void OpenUrl(const std::string& url) {
     char* const arguments[] = {program.data(), argument.data(), nullptr};
     pid_t opener = 0;
     if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ)) {
-        return Log::Warning(FileError("start", program, error).what());
+        return fail(FileError("start", program, error).what());
     }
     // The opener may live as long as the browser does.
-    std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+    std::thread([opener, failed] {
+        int status = 0;
+        if (waitpid(opener, &status, 0) == opener && status != 0 && failed) failed();
+    }).detach();
 }
 
 void SetUrlRecorder(std::function<void(const std::string& url)> recorder) {

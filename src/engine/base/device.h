@@ -38,8 +38,9 @@ std::string StateFolder();
 /// Moves both.
 void SetDataFolder(const std::string& folder);
 
-/// Hands a web or store address to the system's browser, through no shell. A failure is logged.
-void OpenUrl(const std::string& url);
+/// Hands a web or store address to the system's browser, through no shell. When none opens, `failed` is called: at
+/// once, or later from another thread.
+void OpenUrl(const std::string& url, std::function<void()> failed = {});
 /// While one is set it gets the addresses, and nothing is opened.
 void SetUrlRecorder(std::function<void(const std::string& url)> recorder);
 

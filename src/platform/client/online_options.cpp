@@ -11,7 +11,7 @@ OnlineOptions OnlineOptions::FromSettings() {
             .signInPage = Settings::Text("online.sign_in_page"),
             .deletionPage = Settings::Text("online.deletion_page"),
             .trustedCertificates = Settings::Text("online.trusted_certificates"),
-            .openBrowser = [](const std::string& url, auto) { Device::OpenUrl(url); }};
+            .openBrowser = Device::OpenUrl};
 }
 
 }  // namespace wm::online
