@@ -52,6 +52,11 @@ Rect Affine::Bounds(const Rect& rect) const {
     return Rect::Around(Point(rect.Center()), size);
 }
 
+bool Affine::Covers(const Rect& rect, Vec2 point) const {
+    const Affine inverse = Inverse();
+    return inverse.x != Vec2{} && !rect.IsEmpty() && rect.Contains(inverse.Point(point));
+}
+
 Affine Affine::Inverse() const {
     const float determinant = x.x * y.y - x.y * y.x;
     if (std::abs(determinant) < 1e-20f) return {{0, 0}, {0, 0}, {0, 0}};

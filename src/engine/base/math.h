@@ -100,6 +100,8 @@ struct Affine {
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
     /// The upright rectangle around the mapped one.
     Rect Bounds(const Rect& rect) const;
+    /// Whether the mapped rectangle holds a point. One that was flattened holds none.
+    bool Covers(const Rect& rect, Vec2 point) const;
     /// The map back. A map that flattens the plane has none: the result then sends everything to zero.
     Affine Inverse() const;
     /// `inner` first, then this.

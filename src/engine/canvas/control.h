@@ -34,6 +34,7 @@ protected:
     void OnDisable() override;
 
 private:
+    bool LooksPressed() const { return mPressed && mHovered && m_Interactable; }
     void SwapSprite();
 
     bool mPressed = false;

@@ -24,7 +24,7 @@ public:
     /// Takes the keyboard, with the caret at the end.
     void Focus();
     void Unfocus();
-    bool IsFocused() const { return mFocused; }
+    bool IsFocused() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -47,12 +47,12 @@ private:
     void Type(const Keystroke& stroke);
     void ReplaceSelection(const std::string& text);
     void MoveCaret(int index, bool extendSelection);
+    void KeepCaretInText();
     int IndexAt(Vec2 screenPoint) const;
     void Show();
     void SlideTo(float caretX);
     void ShowMark(const std::string& name, const Rect& rect, float alpha);
 
-    bool mFocused = false;
     int mCaret = 0;
     int mAnchor = 0;  ///< The other end of the selection.
     double mCaretMovedAt = 0;

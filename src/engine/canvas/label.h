@@ -35,15 +35,14 @@ public:
     float m_LetterSpacing = 0;
     float m_LineSpacing = 1;
     float m_Outline = 0;
-    Color m_OutlineColor{0.23f, 0.14f, 0.09f, 1};
+    Color m_OutlineColor{0.263f, 0.157f, 0.11f, 1};
     Vec2 m_Shadow;
     Color m_ShadowColor{0, 0, 0, 0.4f};
     std::string m_SpriteSet = "Icons";
     bool m_Pickable = false;
 
 private:
-    std::optional<Rect> Box(bool onCanvas) const;
-    const TextBlock& BlockIn(const std::optional<Rect>& box) const;
+    std::optional<Rect> Box() const;
 
     mutable TextBlock mBlock;
 };

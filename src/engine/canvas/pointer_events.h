@@ -25,7 +25,7 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     /// After OnPointerUp, when the press was released over the same object and never became a drag.
     virtual void OnPointerClick(const PointerEvent&) {}
-    /// The pointer has come over it, or left it.
+    /// The pointer has moved over it, or left it.
     virtual void OnPointerHover(bool /*over*/) {}
 
 protected:
@@ -51,8 +51,27 @@ protected:
     ~IWheelHandler() = default;
 };
 
+/// The object's enabled components that implement the interface.
+template <class Interface>
+std::vector<Handle<Component>> HandlersOn(const Object& object) {
+    std::vector<Handle<Component>> handlers;
+    for (const auto& component : object.Components()) {
+        if (component->IsEnabled() && dynamic_cast<Interface*>(component.get())) handlers.emplace_back(component.get());
+    }
+    return handlers;
+}
+
+/// Those of the nearest object that has any, from this one upwards.
+template <class Interface>
+std::vector<Handle<Component>> NearestHandlers(const Object* object) {
+    if (!object) return {};
+    const auto handlers = HandlersOn<Interface>(*object);
+    return handlers.empty() ? NearestHandlers<Interface>(object->Parent()) : handlers;
+}
+
 /// The pickable canvas elements under a screen point, the front one first.
 std::vector<Object*> CanvasHitsAt(Vec2 screenPoint);
+Object* FrontHitAt(Vec2 screenPoint);
 bool IsOverCanvas(Vec2 screenPoint);
 /// The object whose handlers a press at this point would reach, or null.
 Object* PressTargetAt(Vec2 screenPoint);

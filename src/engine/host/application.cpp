@@ -9,6 +9,7 @@
 #include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/stage/stage.h"
 
 namespace wm {
 namespace {
@@ -62,10 +63,11 @@ bool Application::Step() {
     mWorld->Step(mWindow ? std::min(seconds, kLongestStep) : seconds, [&] {
         if (std::exchange(mFocused, Screen::HasFocus()) != Screen::HasFocus()) mWorld->NotifyFocus(mFocused);
         for (const NativeMessage& message : messages) Guarded([&] { Deliver(message); });
+        mPointer.Dispatch();
     });
     Preferences::Step(seconds);
 
-    mFrame.Reset(Screen::Size());
+    Stage::Draw(mFrame);
     if (mWindow) mWindow->Show(mFrame);
     return !sQuitting;
 }

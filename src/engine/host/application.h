@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/mixer.h"
+#include "engine/canvas/pointer_router.h"
 #include "engine/graphics/draw_list.h"
 
 namespace wm {
@@ -49,6 +50,7 @@ private:
     Options mOptions;
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<World> mWorld;
+    PointerRouter mPointer;
     DrawList mFrame;
     std::optional<std::chrono::steady_clock::time_point> mLastFrameAt;
     bool mFocused = true;

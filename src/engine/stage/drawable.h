@@ -28,6 +28,9 @@ struct Depth {
 
 /// What an object inherits from the objects above it when it is drawn or picked.
 struct DrawScope {
+    /// Narrows the children's clip to a rectangle in an object's coordinates.
+    void ClipChildren(const Object& object, const Rect& rect);
+
     Affine view;       ///< From the world to the screen.
     Affine drawnView;  ///< The same with what is only for show, such as the squash of a pressed button.
     Rect clip;         ///< On the screen.

@@ -112,7 +112,7 @@ private:
     bool mBurstDue = false;
     bool mEmitting = false;
     bool mStopped = false;
-    bool mOnCanvas = false;
+    bool mHasRun = false;
 };
 
 }  // namespace wm

@@ -14,7 +14,7 @@ struct Entry {
 };
 
 /// The active and enabled drawables from back to front. Good until the next call or until the tree changes.
-const std::vector<Entry>& Collect();
+const std::vector<const Entry*>& Collect();
 
 /// Makes the list show this frame, at the screen's size.
 void Draw(DrawList& list);
