@@ -9,5 +9,6 @@ function(wm_program name folder)
 endfunction()
 
 wm_program(wildmarch src/app/main wm::app)
+target_compile_definitions(wildmarch PRIVATE WILDMARCH_VERSION="${PROJECT_VERSION}")
 wm_program(wildmarch-server server wm::platform)
 wm_program(wildmarch-tool tools/cli wm::tables wm::checks wm::play benchmark::benchmark)

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
+#include "app/wiring.h"
 #include "engine/base/device.h"
 #include "engine/host/application.h"
 
@@ -16,17 +16,16 @@ public:
     struct Options {
         Application::Options application{.title = "Wildmarch"};
         std::optional<int> seed;
-        std::string firstScene = "Start";  ///< Empty for none.
     };
 
     /// An Error, fit to show to the player, when the game cannot start.
     explicit Game(const Options& options);
-    ~Game();
 
     Application& GetApplication() { return *mApplication; }
 
 private:
     Device::DataFolderLock mLock;
+    Wiring mWiring;
     std::unique_ptr<Application> mApplication;
 };
 

@@ -24,6 +24,8 @@ public:
         std::string dataFolder;
     };
 
+    /// Preferences set between this and `Launch` are there when the game starts.
+    PlaySession();
     ~PlaySession();
 
     /// Starts the game as its program does, on the scene "Start". A game that is running is quit first, so a second
@@ -35,12 +37,14 @@ public:
 
     /// Plays until the scene is the active one and the loader has uncovered it.
     void WaitForScene(const std::string& name);
-    /// Goes straight to a scene, past whatever leads there, once the start-up is over.
+    /// Goes straight to a scene, past whatever leads there and with no fade.
     void JumpToScene(const std::string& name);
 
     const std::vector<std::string>& OpenedUrls() const { return mOpenedUrls; }
 
 private:
+    static void UseDataFolder(const std::string& folder);
+
     Options mOptions;
     TempFolder mFolder;
     std::vector<std::string> mOpenedUrls;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/preferences.h"
 #include "engine/core/world.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kLongestStep = 0.1f;
 
 bool sQuitting = false;
+std::optional<std::string> sFailure;
 
 void Deliver(const NativeMessage& message) {
     Object* receiver = Object::Find(message.object);
@@ -62,9 +64,11 @@ bool Application::Step() {
     Mixer::Advance(seconds);
     mWorld->Step(mWindow ? std::min(seconds, kLongestStep) : seconds, [&] {
         if (std::exchange(mFocused, Screen::HasFocus()) != Screen::HasFocus()) mWorld->NotifyFocus(mFocused);
+        if (mOptions.beforeInput) Guarded(mOptions.beforeInput);
         for (const NativeMessage& message : messages) Guarded([&] { Deliver(message); });
         mPointer.Dispatch();
     });
+    if (const auto failure = std::exchange(sFailure, std::nullopt)) throw Error(*failure);
     Preferences::Step(seconds);
 
     Stage::Draw(mFrame);
@@ -74,6 +78,10 @@ bool Application::Step() {
 
 void Application::Quit() {
     sQuitting = true;
+}
+
+void Application::Fail(std::string reason) {
+    sFailure = std::move(reason);
 }
 
 Bitmap Application::Screenshot() const {

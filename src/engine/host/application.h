@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,9 @@ public:
         int height = 720;
         bool fullscreen = false;
         bool headless = false;
-        float fixedStep = 1.0f / 60;  ///< The length of a headless frame.
-        bool loopbackSound = false;   ///< Headless: mix the sound for `Mixer::TakeLoopback`.
+        float fixedStep = 1.0f / 60;        ///< The length of a headless frame.
+        bool loopbackSound = false;         ///< Headless: mix the sound for `Mixer::TakeLoopback`.
+        std::function<void()> beforeInput;  ///< Runs first in every frame, for what arrives from outside the engine.
     };
 
     /// An Error when the window cannot be opened.
@@ -39,6 +41,8 @@ public:
     bool Step();
     /// Ends the game after this frame, as closing the window does.
     static void Quit();
+    /// The game cannot go on: `Step` throws an Error with this reason once the frame is over.
+    static void Fail(std::string reason);
 
     /// What the last frame shows.
     const DrawList& Frame() const { return mFrame; }

@@ -1,0 +1,169 @@
+#include "tools/driver/driver.h"
+
+#include "engine/base/error.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/control.h"
+#include "engine/canvas/label.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/input/screen.h"
+#include "engine/stage/box_collider.h"
+
+namespace wm {
+namespace {
+
+[[noreturn]] void GiveUp(std::string_view problem) {
+    throw Error(Format("{0}. The scene is {1} and shows: {2}", problem, Scenes::ActiveName(),
+                       Join(Driver::ShownTexts(), " | ")));
+}
+
+std::vector<Label*> ShownLabels() {
+    std::vector<Label*> labels = World::Current().Root().GetAllInChildren<Label>();
+    std::erase_if(labels, [](const Label* label) { return !label->IsEnabled(); });
+    return labels;
+}
+
+/// Whether a press at the point would reach the object, and the object would answer.
+bool IsReachable(const Object& object, Vec2 point) {
+    if (!Rect{{}, Screen::Size()}.Contains(point)) return false;
+    if (!object.Layout()) return !IsOverCanvas(point);
+    const std::vector<Object*> hits = CanvasHitsAt(point);
+    const Control* control = object.Get<Control>();
+    return !hits.empty() && hits.front()->IsWithin(object) && (!control || control->IsUsable());
+}
+
+}  // namespace
+
+Aim::Aim(const Object& object) : point(Driver::ScreenPointOf(object)) {}
+
+Object& Driver::Root() {
+    return World::Current().Root();
+}
+
+void Driver::Frames(int count) {
+    if (!mApplication) throw Error("The game is not running");
+    for (int i = 0; i < count; ++i) mApplication->Step();
+}
+
+void Driver::Wait(float seconds) {
+    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() + Time::kSlack < end;) Frames();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, float timeout) {
+    for (const double end = Time::UnscaledNow() + timeout; !condition(); Frames()) {
+        if (Time::UnscaledNow() > end) GiveUp(Format("Waited {0} s in vain for {1}", timeout, what));
+    }
+}
+
+Object& Driver::WaitFor(const std::string& name, float timeout) {
+    WaitUntil([&] { return IsShown(name); }, name, timeout);
+    return Find(name);
+}
+
+Vec2 Driver::Resolve(const Aim& aim) {
+    return aim.name.empty() ? aim.point : ScreenPointOf(WaitFor(aim.name));
+}
+
+void Driver::Press(const Aim& aim) {
+    mPointer = Resolve(aim);
+    Input::Inject::PointerDown(mPointer);
+    Frames();
+}
+
+void Driver::MoveTo(const Aim& aim, int frames) {
+    const Vec2 to = Resolve(aim);
+    for (int left = frames; left > 0; --left) {
+        mPointer += (to - mPointer) / static_cast<float>(left);
+        Input::Inject::PointerMove(mPointer);
+        Frames();
+    }
+}
+
+void Driver::Release() {
+    Input::Inject::PointerUp(mPointer);
+    Frames();
+}
+
+void Driver::Tap(const Aim& aim) {
+    Press(aim);
+    Release();
+}
+
+void Driver::Drag(const Aim& from, const Aim& to) {
+    Press(from);
+    MoveTo(to);
+    Frames();  // A hand comes to rest before it lets go.
+    Release();
+}
+
+void Driver::TapWhenReady(const std::string& name, float timeout) {
+    constexpr float kStill = 1.5f;  // Pixels a frame: a button that bobs to draw attention is still enough.
+    Vec2 point(-1000);
+    const auto ready = [&] {
+        const Object* object = Object::Find(name);
+        const Vec2 before = std::exchange(point, object ? ScreenPointOf(*object) : Vec2(-1000));
+        return object && Length(point - before) < kStill && IsReachable(*object, point);
+    };
+    WaitUntil(ready, name + " to be ready for a tap", timeout);
+    Tap(point);
+}
+
+void Driver::Type(const std::string& text) {
+    Input::Inject::Text(text);
+    Frames();
+}
+
+void Driver::PressKey(EKey key) {
+    Input::Inject::KeyPress(key);
+    Frames(2);
+}
+
+void Driver::Resize(int width, int height) {
+    Screen::SetSize(width, height);
+    Frames();
+}
+
+Object& Driver::Find(const std::string& name) {
+    Object* object = Object::Find(name);
+    if (!object) GiveUp("No active object is named " + name);
+    return *object;
+}
+
+std::string Driver::TextOf(const std::string& name) {
+    const Label* label = Find(name).GetInChildren<Label>();
+    if (!label) GiveUp(name + " has no label");
+    return label->m_Text;
+}
+
+std::vector<std::string> Driver::ShownTexts() {
+    std::vector<std::string> texts;
+    for (const Label* label : ShownLabels()) texts.push_back(label->m_Text);
+    return texts;
+}
+
+bool Driver::ShowsText(std::string_view part) {
+    return std::ranges::any_of(ShownLabels(),
+                               [&](const Label* label) { return label->m_Text.find(part) != std::string::npos; });
+}
+
+std::vector<std::string> Driver::OverflowingTexts() {
+    std::vector<std::string> texts;
+    for (const Label* label : ShownLabels()) {
+        if (label->Overflows()) texts.push_back(label->GetObject().Path() + ": " + label->m_Text);
+    }
+    return texts;
+}
+
+Vec2 Driver::ScreenPointOf(const Object& object) {
+    const BoxCollider* collider = object.Get<BoxCollider>();
+    const Rect bounds = object.Layout() ? object.Layout()->LocalRect() : collider ? collider->LocalBounds() : Rect{};
+    return (ViewOf(object) * object.LocalToWorld()).Point(bounds.Center());
+}
+
+void Driver::Screenshot(const std::string& file) const {
+    mApplication->Screenshot().SavePng(file);
+}
+
+}  // namespace wm
