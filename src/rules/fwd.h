@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,5 +38,8 @@ using ShopOperationsPtr = std::shared_ptr<ShopOperations>;
 using CardList = std::vector<CardPtr>;
 using ItemList = std::vector<ItemPtr>;
 using EffectList = std::vector<std::unique_ptr<EffectBase>>;
+
+/// An empty filter accepts every card.
+using CardFilterDelegate = std::function<bool(const GameCard&)>;
 
 }  // namespace wm

@@ -154,7 +154,8 @@ public:
 private:
     /// Adds experience and climbs the levels that it pays for. Says whether the level rose.
     bool Climb(int experience);
-    void RecordBuffRemoved(ShopOperations* shopOperations, BattleResult* battleResult) const;
+    /// Clears the buff and records that.
+    void DropBuff(ShopOperations* shopOperations, BattleResult* battleResult);
 
     KeyedValues<CardInfo> mExtraInfo;
 };

@@ -74,7 +74,7 @@ public:
     // Events, and what effects may do to the shop
     void OnGameEvent(const GameEvent& gameEvent) override;
     EventContext CreateContext(const GameEvent& gameEvent);
-    /// Runs the item's effects; on `target` when it needs one. The item stays in its slot.
+    /// Runs the item's effects, on `target` when it needs one, and empties its slot.
     void UseItem(const ItemPtr& item, const CardPtr& target);
     void AddCoin(int count);
     void AdjustNewCardAddonInfo(int atkDelta, int hpDelta, int defDelta, int extraAtk);

@@ -9,9 +9,6 @@
 
 namespace wm {
 
-/// An empty filter accepts every card.
-using CardFilterDelegate = std::function<bool(const GameCard&)>;
-
 /// The attack and health that a team brought to a battle and gained in it. Won battles add up to the level's record.
 struct TeamBattleDataRecorder {
     int TotalAtk = 0;
@@ -41,6 +38,8 @@ public:
     bool Holds(const GameCard& card) const;
     CardList GetAllCards(const GameCard* except, const CardFilterDelegate& filter) const;
     CardList GetOnlyCards() const { return Slots::Occupants(Cards); }
+    /// The sum of the cards' power scores.
+    int Score() const;
 
     /// Puts the card into the slot, pushing the occupant toward the first empty slot; or, with `enableEat`, lets an
     /// occupant of the same kind eat it. False, with nothing changed, when neither is possible.
@@ -65,6 +64,7 @@ public:
     std::optional<TeamBattleDataRecorder> BattleDataRecorder;
 
 private:
+    void Put(CardPtr card, int index, const CardChangedDelegate& cardChangedDelegate);
     /// Slot `gap` takes its neighbour's content, and so on until the gap has reached `to`.
     void ShiftGap(int gap, int to, const CardChangedDelegate& cardChangedDelegate);
 

@@ -69,6 +69,8 @@ public:
 
     bool HasKey(Key key) const { return mDataDic.contains(key); }
     void DeleteKey(Key key);
+    /// Says whether any key went.
+    bool DeleteKeysWithPrefix(std::string_view prefix);
     std::vector<std::string> GetAllKeys() const;
     const Entries& All() const { return mDataDic; }
 

@@ -64,11 +64,9 @@ void PagedDataBase::DeleteKey(Page page, Key key) {
 }
 
 void PagedDataBase::DeleteAllKeysWithPrefix(Page page, std::string_view prefix) {
-    const DataPage* const found = mInstance && !prefix.empty() ? Store()->FindPage(page) : nullptr;
+    DataPage* const found = mInstance && !prefix.empty() ? Store()->FindPage(page) : nullptr;
     if (!found) return;
-    for (const std::string& key : found->GetAllKeys()) {
-        if (key.starts_with(prefix)) DeleteKey(page, key);
-    }
+    if (found->DeleteKeysWithPrefix(prefix)) Store()->MarkPageDirty(page);
 }
 
 void PagedDataBase::DeletePage(Page page) {
