@@ -1,5 +1,7 @@
 #include "tools/driver/driver.h"
 
+#include <cstdlib>
+
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
@@ -164,6 +166,10 @@ Vec2 Driver::ScreenPointOf(const Object& object) {
 
 void Driver::Screenshot(const std::string& file) const {
     mApplication->Screenshot().SavePng(file);
+}
+
+void Driver::LeaveScreenshot(const std::string& name) const {
+    if (const char* folder = std::getenv("WILDMARCH_SHOTS")) Screenshot(Format("{0}/{1}.png", folder, name));
 }
 
 }  // namespace wm

@@ -78,6 +78,8 @@ public:
 
     /// Writes what the last frame shows as a PNG file.
     void Screenshot(const std::string& file) const;
+    /// The same into the folder that WILDMARCH_SHOTS names, if it names one.
+    void LeaveScreenshot(const std::string& name) const;
 
 protected:
     Driver() = default;
