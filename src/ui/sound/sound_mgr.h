@@ -104,14 +104,14 @@ private:
     void OnSceneLoaded(const std::string& scene);
     void AdvanceAtEndOfTrack();
     void StartClip(const Asset<AudioClip>& clip, float volume);
-    void ReplaceFades(Routine fade);
     Routine CrossFade(Asset<AudioClip> clip, float target);
     Routine Fade(float from, float to);
+    void BeginTransition(Routine transition);
     Routine FadeOutAndStop();
 
     Handle<AudioSource> mBgmAudioSource;
     BgmConfig* m_CurPlayingBgmConfig = nullptr;
-    Job mCrossFade;
+    Job mTransition;  ///< A cross-fade, or the fade before a stop.
     bool mMusicIsPlaying = false;
     bool mFadedOut = false;  ///< Between FadeOutMusic and the next wish for a volume.
     std::deque<Handle<AudioSource>> mSfxAudioSourcePool;
