@@ -1,5 +1,6 @@
 #include "ui/screen/ui_ajust_for_screen.h"
 
+#include "engine/base/error.h"
 #include "engine/core/reflection.h"
 #include "engine/input/screen.h"
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/base/error.h"
 #include "engine/input/screen.h"
 #include "ui/motion/steps.h"
 #include "ui/sound/sound_mgr.h"
