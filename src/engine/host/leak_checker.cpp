@@ -10,4 +10,9 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The graphics driver holds some memory through its own globals, which would look lost once it had been unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 #endif
