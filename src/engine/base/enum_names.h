@@ -13,7 +13,7 @@ namespace wm {
 namespace detail {
 
 template <template <class...> class List, class... Members, class Visit>
-constexpr void ForEachDescribed(List<Members...>, Visit visit) {
+constexpr void ForEachDescribed(List<Members...>, [[maybe_unused]] Visit visit) {
     (visit(Members{}), ...);
 }
 

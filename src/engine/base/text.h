@@ -38,6 +38,8 @@ std::string_view Prefix(std::string_view text, int count);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 std::u16string ToUtf16(std::string_view text);
+/// An unpaired surrogate becomes U+FFFD.
+std::string FromUtf16(std::u16string_view units);
 
 }  // namespace Utf8
 }  // namespace wm

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <boost/describe/class.hpp>
-#include <boost/describe/members.hpp>
-
 #include "foundation/data/records.h"
+#include "foundation/helpers/members.h"
 
 /// The fields of each row in the order of the table files. The reader, the writer and the authors' format all follow
 /// these lists.
@@ -39,12 +37,5 @@ BOOST_DESCRIBE_STRUCT(SkillData, (),
                        TargetFilter, EffectString, DuationType, DuationValue, EffectPerformTimes,
                        EffectPerformTimeAddon))
 BOOST_DESCRIBE_STRUCT(StringsData, (), (ID, RefName, Strings))
-
-/// Calls `visit(name, field)` for each public field of a described class, in the order of its description.
-template <class Described, class Visit>
-void ForEachField(Described& object, Visit visit) {
-    using Fields = boost::describe::describe_members<std::remove_const_t<Described>, boost::describe::mod_public>;
-    detail::ForEachDescribed(Fields{}, [&](auto field) { visit(std::string_view(field.name), object.*field.pointer); });
-}
 
 }  // namespace wm

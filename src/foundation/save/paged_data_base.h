@@ -53,6 +53,9 @@ public:
         return Get(page, key, std::move(fallback));
     }
 
+    /// Whether there is an instance.
+    static bool IsReady() { return mInstance; }
+
     static bool HasKey(Page page, Key key);
     static void DeleteKey(Page page, Key key);
     static void DeleteAllKeysWithPrefix(Page page, std::string_view prefix);
