@@ -1,0 +1,56 @@
+#include "tools/play/play_session.h"
+
+#include "engine/base/preferences.h"
+#include "engine/canvas/image.h"
+#include "engine/core/scenes.h"
+#include "foundation/view/scene_loader.h"
+
+namespace wm {
+
+PlaySession::PlaySession() {
+    UseDataFolder(mFolder.Path());
+    Device::SetUrlRecorder([this](const std::string& url) { mOpenedUrls.push_back(url); });
+}
+
+PlaySession::~PlaySession() {
+    Quit();
+    Device::SetUrlRecorder(nullptr);
+}
+
+void PlaySession::UseDataFolder(const std::string& folder) {
+    if (folder == Device::DataFolder()) return;
+    Device::SetDataFolder(folder);
+    Preferences::Unload();
+}
+
+void PlaySession::Launch(const Options& options) {
+    Quit();
+    mOptions = options;
+    UseDataFolder(options.dataFolder.empty() ? mFolder.Path() : options.dataFolder);
+    Device::SetSystemLanguage(options.language);
+    Device::SetEditor(options.editor);
+    const Application::Options engine{
+        .width = options.width, .height = options.height, .headless = true, .loopbackSound = options.loopbackSound};
+    mApplication = &mGame.emplace(Game::Options{engine, options.seed}).GetApplication();
+}
+
+void PlaySession::Quit() {
+    if (!std::exchange(mApplication, nullptr)) return;
+    mGame.reset();
+    Preferences::Unload();
+}
+
+void PlaySession::WaitForScene(const std::string& name) {
+    const auto uncovered = [&] { return Scenes::ActiveName() == name && !SceneLoader::IsSwitching(); };
+    WaitUntil(uncovered, "the scene " + name);
+}
+
+void PlaySession::JumpToScene(const std::string& name) {
+    auto& loader = The<SceneLoader>();
+    loader.StopAllRoutines();
+    SetActive(loader.m_BlackMask, false);
+    Scenes::Load(name);
+    Frames();
+}
+
+}  // namespace wm
