@@ -4,7 +4,7 @@
 #include "foundation/view/logo_player.h"
 #include "foundation/view/scene_loader.h"
 #include "foundation/view/screen_switch_blackout.h"
-#include "tests/foundation/test_resources.h"
+#include "tests/support/test_resources.h"
 #include "tests/foundation/world_test.h"
 
 namespace wm::test {

@@ -10,7 +10,7 @@
 #include "foundation/data/folder_cfg.h"
 #include "foundation/data/global_consts.h"
 #include "foundation/version_info.h"
-#include "tests/foundation/test_resources.h"
+#include "tests/support/test_resources.h"
 #include "tests/support/data/game_data.h"
 #include "tests/support/logged_errors.h"
 #include "tools/tables/table_compiler.h"

@@ -4,6 +4,7 @@
 #include "engine/canvas/label.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scenes.h"
+#include "foundation/view/auto_language.h"
 
 namespace wm {
 namespace {
@@ -35,6 +36,8 @@ void SceneLoader::LoadScene(const std::string& sceneName, std::optional<LoadScen
 Routine SceneLoader::Switch(std::string sceneName) {
     co_await Seconds(kDelay);
     SetActive(m_BlackMask, true);
+    // While it was hidden the text heard of no change of language.
+    if (auto* const localised = m_LoadingText->GetObject().Get<AutoLanguageBase>()) localised->AutoSet();
     for (float alpha = kFaintestAlpha; alpha < 1;) {
         SetAlpha(alpha += Time::Delta() * kAlphaPerSecond);
         co_await NextFrame();
