@@ -5,8 +5,8 @@
 #include "foundation/text/string_mgr.h"
 #include "foundation/view/scene_loader.h"
 #include "profile/global_data.h"
-#include "tests/support/test_resources.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/test_resources.h"
 #include "tools/play/play_session.h"
 
 namespace wm::test {
@@ -20,6 +20,11 @@ class StartTest : public testing::Test {
 protected:
     StartTest() {
         for (const char* scene : {"Scenes/Intro.yaml", "Scenes/Login.yaml"}) resources.Put(scene, "children: []");
+    }
+
+    void Boot() {
+        game.Launch();
+        game.Frames();
     }
 
     /// Plays until the first scene has been left, and gives the next one's name.
@@ -61,13 +66,13 @@ TEST_F(StartTest, LoadingTextFollowsALanguageChosenWhileItWasHidden) {
 
 TEST_F(StartTest, BrokenTableEndsTheGameWithItsName) {
     resources.Put("Xml/Card.bytes", "not a table");
-    EXPECT_THAT([&] { game.Launch(), game.Frames(); }, ThrowsMessage<Error>(HasSubstr("Card.bytes cannot be decrypted")));
+    EXPECT_THAT([&] { Boot(); }, ThrowsMessage<Error>(HasSubstr("Card.bytes cannot be decrypted")));
     EXPECT_EQ(TakeErrors("A Cryptographic error occurred"), 1);
 }
 
 TEST_F(StartTest, GameDoesNotStartWithoutItsSaves) {
     Settings::Set("pages.iterations", "none");
-    EXPECT_THAT([&] { game.Launch(), game.Frames(); }, ThrowsMessage<Error>(HasSubstr("the saves cannot be opened")));
+    EXPECT_THAT([&] { Boot(); }, ThrowsMessage<Error>(HasSubstr("the saves cannot be opened")));
     EXPECT_EQ(TakeErrors("pages.iterations"), 1);
 }
 

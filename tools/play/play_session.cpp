@@ -3,6 +3,7 @@
 #include "engine/base/preferences.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scenes.h"
+#include "foundation/text/string_mgr.h"
 #include "foundation/view/scene_loader.h"
 
 namespace wm {
@@ -29,6 +30,7 @@ void PlaySession::Launch(const Options& options) {
     UseDataFolder(options.dataFolder.empty() ? mFolder.Path() : options.dataFolder);
     Device::SetSystemLanguage(options.language);
     Device::SetEditor(options.editor);
+    StringMgr::Initialize();  // An earlier game of this process may have chosen another language.
     const Application::Options engine{
         .width = options.width, .height = options.height, .headless = true, .loopbackSound = options.loopbackSound};
     mApplication = &mGame.emplace(Game::Options{engine, options.seed}).GetApplication();
