@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ private:
     void OnGuideClicked();
     static void SaveGuideShowedState(const std::string& guideName);
     void HidePointers();
-    Routine FadeMaskIn();
+    Routine FadeMask(float to);
     Routine CloseGuide();
 
     // guide_dialog.cpp
@@ -87,6 +88,7 @@ private:
     Object* CreateObjectCopy(Object* oriObject, Object& toParentObj) const;
     bool ForwardSpriteButton(Object& source);
     bool ForwardUIButton(const Object& source);
+    void HighlightNormal(const Object& source);
     void PointAtCopy(bool onCanvas);
     void ShowInvisibleFullScreenButton();
 
@@ -97,7 +99,9 @@ private:
     Handle<Object> mHilightedObjectCopy;
     Vec3 mTextDialogInitPosition;
     float mCanCloseAfterTime = 2;
-    bool mAwaitsCopyTap = false;  ///< Only a tap on the highlighted button goes on.
+    std::function<bool()> mCopyTakesTap;  ///< Set while only a tap on the highlighted button goes on.
+    Job mMaskFadeIn;
+    Job mCatcherDelay;
     bool mClosing = false;
 };
 
