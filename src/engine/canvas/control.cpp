@@ -8,7 +8,6 @@ namespace {
 constexpr Vec2 kBackdropSize{900, 500};
 constexpr float kMostSquashPixels = 18;
 constexpr float kHoverSquash = -0.35f;
-constexpr Color kPressedTint{0.86f, 0.86f, 0.86f, 1};
 
 // The spring that the squash follows: it overshoots once and rests within a quarter of a second.
 constexpr float kStiffness = 1100;
@@ -17,7 +16,7 @@ constexpr float kLongestSpringStep = 1.0f / 120;
 
 }  // namespace
 
-WM_COMPONENT(Control, Component, m_Interactable, m_Transition, m_PressScale, m_Image, m_HighlightedSprite,
+WM_COMPONENT(Control, Component, m_Interactable, m_Transition, m_PressScale, m_PressedColor, m_Image, m_HighlightedSprite,
              m_PressedSprite, m_DisabledSprite);
 
 void Control::Shape(DrawScope& scope) {
@@ -28,7 +27,7 @@ void Control::Shape(DrawScope& scope) {
 
     if (m_Transition == ETransition::Tint) {
         scope.grey = scope.grey || !m_Interactable;
-        if (LooksPressed()) scope.tint = scope.tint * kPressedTint;
+        if (LooksPressed()) scope.tint = scope.tint * m_PressedColor;
     }
     if (mSquash == 0) return;
     const float shrink = mSquash * std::min(1 - m_PressScale, kMostSquashPixels / std::max({size.x, size.y, 1.0f}));

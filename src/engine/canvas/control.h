@@ -24,6 +24,7 @@ public:
     bool m_Interactable = true;
     ETransition m_Transition = ETransition::Tint;
     float m_PressScale = 0.93f;  ///< 1 keeps it still.
+    Color m_PressedColor{0.86f, 0.86f, 0.86f, 1};
     Handle<Image> m_Image;       ///< The one whose sprite is swapped; its object's own unless given.
     Asset<Sprite> m_HighlightedSprite;
     Asset<Sprite> m_PressedSprite;

@@ -5,7 +5,7 @@
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/events/event_mgr.h"
 #include "foundation/save/crypto_prefs.h"
-#include "foundation/view/h_view.h"
+#include "foundation/helpers/h_objects.h"
 #include "ui/sound/sound_mgr.h"
 
 namespace wm {
