@@ -1,26 +1,15 @@
 // Components that scene files put on buttons to tie them to the sound settings. No code calls them.
 
 #include "engine/canvas/button.h"
-#include "engine/canvas/image.h"
 #include "engine/canvas/toggle.h"
 #include "engine/core/reflection.h"
 #include "foundation/events/event_mgr.h"
 #include "ui/sound/role_voice_mgr.h"
 #include "ui/sound/sound_ctrl.h"
 #include "ui/sound/sound_mgr.h"
+#include "ui/widgets/show_sprite.h"
 
 namespace wm {
-
-namespace {
-
-void ShowSprite(const Object& object, const Asset<Sprite>& sprite) {
-    auto* image = object.Get<Image>();
-    if (!image) return;
-    image->m_Sprite = sprite;
-    image->SetNativeSize();
-}
-
-}  // namespace
 
 /// Gives a button's click, or a toggle's turning on, a sound and a vibration.
 class PlayButtonClickSound : public Component {
