@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -64,7 +65,9 @@ void UICalendar::Build() {
 
 void UICalendar::CalculateDateCellSlotPositions() {
     const float rowHeight = At(mDateCells, 0)->GetObject().EnsureLayout().Size().y + m_DateCellRowSpace;
-    const auto header = [&](int column) { return m_DateCellRoot->ToLocal(At(mWeekDayTexts, column)->GetObject().Position()); };
+    const auto header = [&](int column) {
+        return m_DateCellRoot->ToLocal(At(mWeekDayTexts, column)->GetObject().Position());
+    };
     const auto layOut = [&](int rows, float pitch) {
         std::vector<Vec2> slots;
         for (int row = 1; row <= rows; ++row) {

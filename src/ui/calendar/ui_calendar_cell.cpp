@@ -1,5 +1,6 @@
 #include "ui/calendar/ui_calendar_cell.h"
 
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/label.h"

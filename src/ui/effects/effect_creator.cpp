@@ -1,5 +1,6 @@
 #include "ui/effects/effect_creator.h"
 
+#include "engine/base/error.h"
 #include "engine/core/reflection.h"
 #include "engine/stage/particle_system.h"
 

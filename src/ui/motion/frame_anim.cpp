@@ -1,3 +1,4 @@
+#include "engine/base/error.h"
 #include "engine/core/reflection.h"
 #include "ui/widgets/show_sprite.h"
 
@@ -33,7 +34,9 @@ protected:
     }
 
 private:
-    void UpdateFrameImage() const { ShowSprite(GetObject(), InRange(mFrames, mCurFrameIdx) ? mFrames[mCurFrameIdx] : nullptr); }
+    void UpdateFrameImage() const {
+        ShowSprite(GetObject(), InRange(mFrames, mCurFrameIdx) ? mFrames[mCurFrameIdx] : nullptr);
+    }
 
     void UpdatePing() {
         if (++mCurFrameIdx < Count(mFrames)) return;

@@ -1,5 +1,6 @@
 #include "ui/scrolling/dot_page_number.h"
 
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/canvas/image.h"
 #include "engine/core/reflection.h"

@@ -1,6 +1,7 @@
 #include "ui/sound/bgm_ctrl.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/core/reflection.h"
 #include "foundation/save/crypto_prefs.h"

@@ -1,6 +1,7 @@
 #include "ui/sound/sound_ctrl.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/error.h"
 #include "engine/core/reflection.h"
 #include "foundation/events/event_mgr.h"
 #include "ui/sound/sound_mgr.h"

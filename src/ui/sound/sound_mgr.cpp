@@ -1,6 +1,7 @@
 #include "ui/sound/sound_mgr.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/core/reflection.h"
 #include "engine/core/scenes.h"

@@ -1,5 +1,6 @@
 #include "ui/tabs/tab_page_switcher_base.h"
 
+#include "engine/base/error.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/core/reflection.h"
@@ -127,7 +128,8 @@ void TabPageSwitcherBase::ShowSelected(const TabConfig& tab, bool selected) {
         image->m_Sprite = sprite;
         if (tab.m_AutoSetNativeSize) image->SetNativeSize();
     }
-    TryToPlayTabButtonAnimation(tab.m_Button, selected ? tab.m_ButtonOnSelectAnimation : tab.m_ButtonOnDeselectAnimation);
+    TryToPlayTabButtonAnimation(tab.m_Button,
+                                selected ? tab.m_ButtonOnSelectAnimation : tab.m_ButtonOnDeselectAnimation);
 }
 
 void TabPageSwitcherBase::TryToPlayTabButtonAnimation(const Button* button, const std::string& animationName) {
