@@ -5,6 +5,7 @@
 #include "engine/canvas/label.h"
 #include "engine/core/reflection.h"
 #include "engine/stage/sprite_renderer.h"
+#include "engine/text/fonts.h"
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/events/event_mgr.h"
 #include "foundation/text/string_mgr.h"
@@ -21,6 +22,7 @@ T ForLanguage(const T& simplified, const T& traditional, const T& other) {
 }  // namespace
 
 WM_COMPONENT(AutoLanguageBase, Component);
+WM_COMPONENT(AutoLanguageFonts, AutoLanguageBase);
 WM_COMPONENT(AutoLanguageString, AutoLanguageBase, m_StringRefName);
 WM_COMPONENT(AutoLanguageText, AutoLanguageBase, textCN, textEN, textCNTR);
 WM_COMPONENT(AutoLanguageFontSize, AutoLanguageBase, m_FontSize_CN, m_FontSize_EN);
@@ -39,6 +41,10 @@ void AutoLanguageBase::OnDisable() {
 
 void AutoLanguageBase::SetText(const std::string& text) const {
     if (auto* const label = GetObject().Get<Label>()) label->m_Text = text;
+}
+
+void AutoLanguageFonts::AutoSet() {
+    Fonts::SetLanguage(StringMgr::GetLanguageCode(StringMgr::Language()));
 }
 
 void AutoLanguageString::OnStart() {
@@ -79,7 +85,9 @@ void AutoLanguageTexture::AutoSet() {
 
 void AutoCharactorSpacing::OnStart() {
     auto* const label = GetObject().Get<Label>();
-    if (label) label->m_LetterSpacing += ForLanguage(SpaceDeltaForChinese, SpaceDeltaForChinese, 0.0f) * label->m_FontSize / 100;
+    if (label)
+        label->m_LetterSpacing +=
+            ForLanguage(SpaceDeltaForChinese, SpaceDeltaForChinese, 0.0f) * label->m_FontSize / 100;
 }
 
 }  // namespace wm

@@ -23,6 +23,12 @@ protected:
     void SetText(const std::string& text) const;
 };
 
+/// Has all text drawn with the language's own letter shapes and line breaking. One, on a kept object, is enough.
+class AutoLanguageFonts : public AutoLanguageBase {
+public:
+    void AutoSet() override;
+};
+
 /// Shows a text of the strings table.
 class AutoLanguageString : public AutoLanguageBase {
 public:
