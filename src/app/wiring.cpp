@@ -4,6 +4,10 @@
 #include "foundation/save/crypto_prefs.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/haptics.h"
+#include "profile/profile_services.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/house_ad_panel.h"
+#include "services/leaderboard/leaderboard_mgr.h"
 
 namespace wm {
 namespace {
@@ -23,6 +27,12 @@ class EncryptedTokenStore : public TokenStore {
     }
 };
 
+class LogoCard : public HouseAdCard {
+    void Show(float seconds, std::function<void(bool)> closed) override {
+        HouseAdPanel::Show(seconds, std::move(closed));
+    }
+};
+
 class ControllerRumble : public Haptics {
     void Play(EHaptic haptic) override {
         switch (haptic) {
@@ -36,11 +46,18 @@ class ControllerRumble : public Haptics {
 }  // namespace
 
 Wiring::Wiring() {
-    Platform::Current() = MakeDesktopPlatform(std::make_shared<EncryptedTokenStore>(), nullptr);
+    Platform::Current() = MakeDesktopPlatform(std::make_shared<EncryptedTokenStore>(), std::make_shared<LogoCard>());
     Platform::Current().haptics = std::make_shared<ControllerRumble>();
+    ProfileServices::Instance() = {.IsAdOff = AdManager::IsAdOff,
+                                   .SetAdOff = AdManager::SetAdOff,
+                                   .SubmitLevelScore = [](std::uint32_t levelID, int score) {
+                                       LeaderboardMgr::SubmitScore(LeaderboardMgr::LearderboardIdForLevel(levelID),
+                                                                   score);
+                                   }};
 }
 
 Wiring::~Wiring() {
+    ProfileServices::Instance() = {};
     Platform::Current() = {};
 }
 

@@ -78,7 +78,7 @@ std::string Browser::Text(const std::string& selector) {
 }
 
 void Browser::Screenshot(const std::string& name) {
-    if (const char* folder = std::getenv("WILDMARCH_SCREENSHOTS")) {
+    if (const char* folder = std::getenv("WILDMARCH_SHOTS")) {
         const std::string picture = Command("GET", mSession + "/screenshot");
         Files::WriteAtomically(folder + ("/" + name + ".png"), Ciphers::FromBase64(picture).value());
     }

@@ -16,7 +16,7 @@ public:
     /// Fills in the account form on the present page and presses "#sign-in", "#create", "#cancel" or "#delete".
     void Submit(const std::string& login, const std::string& password, const std::string& button);
     std::string Text(const std::string& selector);
-    /// Writes `name`.png into the folder that WILDMARCH_SCREENSHOTS names, if it is set.
+    /// Writes `name`.png into the folder that WILDMARCH_SHOTS names, if it is set.
     void Screenshot(const std::string& name);
 
 private:
