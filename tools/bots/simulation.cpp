@@ -26,7 +26,8 @@ IdSet DrawDeckPart(const Table<Row>& table, int fewest, int most, IsCollectable 
     return ids;
 }
 
-/// Fills the current deck anew, and gives the player its cards.
+}  // namespace
+
 void DrawDeck(PlayerData& player) {
     const CardGroupPtr deck = player.GetCurrentCardGroup();
     if (!deck) return;
@@ -38,8 +39,6 @@ void DrawDeck(PlayerData& player) {
                                GlobalConsts::MaxItemCountPerStage(), [](const ItemData& row) { return row.Visible; });
     for (const uint32_t id : deck->Cards) player.GameCardLevelMap[id] = std::max(1, player.GetCardLevel(id));
 }
-
-}  // namespace
 
 Simulation::Totals Simulation::Run(GameWatcher& watcher) const {
     const GameLevelData* level = StaticDataMgr::Instance().GameLevelDataMap.Find(Level);

@@ -7,6 +7,11 @@
 
 namespace wm {
 
+class PlayerData;
+
+/// Fills the current deck anew out of every card and food, and gives the player its cards.
+void DrawDeck(PlayerData& player);
+
 /// Many games of one level by one bot. The same settings on the same tables give the same games.
 struct Simulation {
     struct Totals {
