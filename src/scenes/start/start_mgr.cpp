@@ -13,6 +13,7 @@
 #include "foundation/view/screen_switch_blackout.h"
 #include "profile/global_data.h"
 #include "rules/team_config_mgr.h"
+#include "ui/sound/role_voice_mgr.h"
 #include "ui/sound/sound_mgr.h"
 
 namespace wm {
@@ -31,6 +32,7 @@ void LoadEverything() {
     GlobalData::LoadFromDB();
     SkillMgr::LoadAllSkills();
     TeamConfigMgr::Init();
+    RoleVoiceMgr::Init();
     ScreenSwitchBlackout::PlaySoundEffect = [](std::string_view name, float volume, bool loop) {
         SoundMgr::PlaySoundEffect(name, volume, loop);
     };

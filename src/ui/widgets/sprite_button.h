@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
 #include "engine/stage/box_collider.h"
+#include "foundation/view/auto_language.h"
 
 namespace wm {
 
@@ -13,11 +14,15 @@ class AudioSource;
 class SpriteRenderer;
 
 /// Makes a button of a sprite in the world. A click sends a message to the handler object and then runs the action.
-class SpriteButton : public Component, public IColliderHandler {
+class SpriteButton : public Component, public IColliderHandler, public ISpriteButton {
 public:
     /// Only buttons whose `hotControlState` equals this take clicks.
     static inline int curHotControlState = 0;
 
+    void SetSprites(Asset<Sprite> normal, Asset<Sprite> down) override {
+        normalSprite = std::move(normal);
+        downSprite = std::move(down);
+    }
     void SetDisabled(bool disable);
     /// Does what a click does, even while disabled.
     void InvokeClickMethod();
