@@ -1,14 +1,16 @@
 #include "foundation/version_info.h"
 
-#include "engine/base/format.h"
 #include "engine/base/error.h"
+#include "engine/base/format.h"
 #include "engine/base/settings.h"
 
 namespace wm::VersionInfo {
 namespace {
 
 ChannelInfo Describe(EChannel channel, std::string version, int buildVersion) {
-    const auto setting = [&](const char* name) { return Settings::Text(Concat("channels.", EnumName(channel), ".", name)); };
+    const auto setting = [&](const char* name) {
+        return Settings::Text(Concat("channels.", EnumName(channel), ".", name));
+    };
     return {channel,           setting("app_name"), std::move(version), buildVersion, setting("package_name"),
             setting("app_id"), setting("store_url")};
 }

@@ -76,7 +76,8 @@ void AchievementMgr::ResetAllAchievements() const {
 
 int AchievementMgr::AwardableAchievementCount() const {
     int count = 0;
-    for (const Achievement* achievement : AchievementList()) count += achievement->State == Achievement::EState::Achieved;
+    for (const Achievement* achievement : AchievementList())
+        count += achievement->State == Achievement::EState::Achieved;
     return count;
 }
 

@@ -26,7 +26,8 @@ void LevelProgress::LoadFromDB() {
     LevelRecordDict.clear();
     const int count = PagedDataBase::GetInt(kPage, "LevelRecordCount");
     for (int i = 0; i < count; ++i) {
-        KeepIfValid({PagedDataBase::GetUInt(kPage, Format(kPageLevelID, i)), PagedDataBase::GetUInt(kPage, Format(kPageScore, i))});
+        KeepIfValid({PagedDataBase::GetUInt(kPage, Format(kPageLevelID, i)),
+                     PagedDataBase::GetUInt(kPage, Format(kPageScore, i))});
     }
     处理玩家没有已通过的关卡记录数据的问题();
 }

@@ -144,7 +144,8 @@ void PlayerData::SaveToDB() const {
 
     const int oldCount = PagedDataBase::GetInt(kPage, "CardGroupCount");
     for (int i = 0; i < oldCount; ++i) {
-        for (const char* field : {"UID", "Name", "Type", "Cards", "Items"}) PagedDataBase::DeleteKey(kPage, DeckKey(i, field));
+        for (const char* field : {"UID", "Name", "Type", "Cards", "Items"})
+            PagedDataBase::DeleteKey(kPage, DeckKey(i, field));
     }
     PagedDataBase::SetInt(kPage, "CardGroupCount", Count(CardGroupList));
     for (int i = 0; i < Count(CardGroupList); ++i) {
@@ -197,7 +198,8 @@ void PlayerData::GrantInitialCollectionIfEmpty() {
 }
 
 void PlayerData::AddDefaultCardGroup() {
-    AddCardGroup(std::make_shared<CardGroupData>(CardGroupData::GetNewID(), DefaultDeckName(), InitialCards(), InitialItems()));
+    AddCardGroup(
+        std::make_shared<CardGroupData>(CardGroupData::GetNewID(), DefaultDeckName(), InitialCards(), InitialItems()));
 }
 
 }  // namespace wm

@@ -8,9 +8,9 @@
 #include "foundation/text/content_censor.h"
 #include "foundation/text/string_mgr.h"
 #include "foundation/view/auto_language.h"
-#include "tests/support/test_resources.h"
 #include "tests/foundation/world_test.h"
 #include "tests/support/data/game_data.h"
+#include "tests/support/test_resources.h"
 
 namespace wm::test {
 namespace {

@@ -4,8 +4,8 @@
 #include "foundation/view/logo_player.h"
 #include "foundation/view/scene_loader.h"
 #include "foundation/view/screen_switch_blackout.h"
-#include "tests/support/test_resources.h"
 #include "tests/foundation/world_test.h"
+#include "tests/support/test_resources.h"
 
 namespace wm::test {
 namespace {

@@ -10,9 +10,9 @@
 #include "foundation/data/folder_cfg.h"
 #include "foundation/data/global_consts.h"
 #include "foundation/version_info.h"
-#include "tests/support/test_resources.h"
 #include "tests/support/data/game_data.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/test_resources.h"
 #include "tools/tables/table_compiler.h"
 #include "tools/tables/table_writer.h"
 

@@ -61,10 +61,14 @@ TEST_F(ProfileTest, FailedRestoreChangesNothingButTheAdsFlag) {
     const std::string savedAt = Preferences::GetString("LastSaveTime");
     const CardGroupPtr deck = player.GetCurrentCardGroup();
 
-    const BoxedMap faults = {{"Diamond", "many"s},         {"Gold", 3e10},
-                             {"GameCardLevelMap", "1:1,1:2"s}, {"CardGroupCount", INT32_MAX},
-                             {"CardGroup_0_Items", 7},     {"CurLevel", -1},
-                             {"LevelRecordCount", 1000},   {"AchvCounter_decks", std::nan("")}};
+    const BoxedMap faults = {{"Diamond", "many"s},
+                             {"Gold", 3e10},
+                             {"GameCardLevelMap", "1:1,1:2"s},
+                             {"CardGroupCount", INT32_MAX},
+                             {"CardGroup_0_Items", 7},
+                             {"CurLevel", -1},
+                             {"LevelRecordCount", 1000},
+                             {"AchvCounter_decks", std::nan("")}};
     for (const auto& [key, value] : faults) {
         BoxedMap broken = cloud;
         broken[key] = value;
@@ -86,8 +90,8 @@ TEST_F(ProfileTest, FailedRestoreChangesNothingButTheAdsFlag) {
 TEST_F(ProfileTest, MutatedCloudCopiesRestoreOrLeaveTheProfileAlone) {
     PlayForAWhile();
     const BoxedMap cloud = GlobalData::SaveToCloudDataFormat();
-    const std::vector<Boxed> wild = {{},    true,     -1,  0,      INT32_MAX,     UINT32_MAX, INT64_MIN,
-                                     1e300, -0.5f,    ""s, ",:,"s, "1:1,1:1"s,    "\xff"s,    "99999999999"s};
+    const std::vector<Boxed> wild = {{},    true,  -1,  0,      INT32_MAX,  UINT32_MAX, INT64_MIN,
+                                     1e300, -0.5f, ""s, ",:,"s, "1:1,1:1"s, "\xff"s,    "99999999999"s};
     std::mt19937 random(1);
     int failures = 0;
     for (int run = 0; run < 300; ++run) {

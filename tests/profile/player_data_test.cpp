@@ -42,10 +42,12 @@ TEST_F(ProfileTest, SurvivesARestart) {
 TEST_F(ProfileTest, CurrenciesAnnounceChangesRefuseDebtAndSaturate) {
     std::vector<int> announced;
     const Tracked listener;
-    EventMgr::AddEventHandler("DiamondChanged", {&listener, [&](const std::any& amount) {
-        announced.push_back(std::any_cast<int>(amount));
-        EXPECT_EQ(PagedDataBase::GetInt("PlayerData", "Diamond"), announced.back()) << "saved first";
-    }});
+    EventMgr::AddEventHandler("DiamondChanged",
+                              {&listener, [&](const std::any& amount) {
+                                   announced.push_back(std::any_cast<int>(amount));
+                                   EXPECT_EQ(PagedDataBase::GetInt("PlayerData", "Diamond"), announced.back())
+                                       << "saved first";
+                               }});
     EXPECT_FALSE(player.ConsumeDiamond(101));
     EXPECT_TRUE(player.ConsumeDiamond(100));
     player.AddDiamond(5);

@@ -58,7 +58,8 @@ Achievement:
     }
 
     void Listen(std::initializer_list<const char*> events) {
-        for (const char* name : events) EventMgr::AddEventHandler(name, {this, [this, name] { heard.emplace_back(name); }});
+        for (const char* name : events)
+            EventMgr::AddEventHandler(name, {this, [this, name] { heard.emplace_back(name); }});
     }
 
     PlayerData& player = GlobalData::PlayerData;

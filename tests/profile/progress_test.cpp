@@ -8,7 +8,9 @@ using testing::Pair;
 
 TEST_F(ProfileTest, OnlyABetterScoreIsKeptAndSubmitted) {
     std::vector<std::pair<std::uint32_t, int>> submitted;
-    ProfileServices::Instance().SubmitLevelScore = [&](std::uint32_t level, int score) { submitted.emplace_back(level, score); };
+    ProfileServices::Instance().SubmitLevelScore = [&](std::uint32_t level, int score) {
+        submitted.emplace_back(level, score);
+    };
     for (const std::uint32_t score : {50, 50, 49, 51}) progress.SetLevelRecord(4, score);
     EXPECT_THAT(submitted, ElementsAre(Pair(4, 50), Pair(4, 51)));
     EXPECT_EQ(progress.GetLevelBattleScore(4), 51U);
@@ -20,7 +22,8 @@ TEST_F(ProfileTest, PassedLevelsWithoutARecordGetOneUpToTheLastLevel) {
     progress.SetLevelRecord(3, 0);
     progress.SetCurPassedLevel(4'000'000'000);
     RestartGameData();
-    for (const auto& [level, score] : {std::pair(1U, 51U), {2, 7}, {3, 53}, {49, 99}, {50, 100}, {100, 100}, {101, 0}}) {
+    for (const auto& [level, score] :
+         {std::pair(1U, 51U), {2, 7}, {3, 53}, {49, 99}, {50, 100}, {100, 100}, {101, 0}}) {
         EXPECT_EQ(progress.GetLevelBattleScore(level), score) << "level " << level;
     }
 }
@@ -60,7 +63,8 @@ TEST_F(ProfileTest, AchievementsOfATypeAreSortedById) {
 
 TEST_F(ProfileTest, AchievementReadsItsCompactText) {
     Achievement& win3 = *achievements.GetAchievement("win3");
-    for (const auto& [text, result] : {std::pair("2,7", "2,7"), {",,1,,4", "1,4"}, {"", "0,0"}, {"x,5", "0,5"}, {"2", "0,0"}}) {
+    for (const auto& [text, result] :
+         {std::pair("2,7", "2,7"), {",,1,,4", "1,4"}, {"", "0,0"}, {"x,5", "0,5"}, {"2", "0,0"}}) {
         win3.RestoreFromCloudDataString(text);
         EXPECT_EQ(win3.SaveToCloudDataString(), result) << text;
     }

@@ -8,9 +8,9 @@ namespace {
 /// Gives every test its scope, and fails one that ends with a logged error which it has not taken.
 class UnexpectedErrors : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-wm::test::RestartLogRecording();
-wm::test::BeginTestScope();
-}
+        wm::test::RestartLogRecording();
+        wm::test::BeginTestScope();
+    }
 
     void OnTestEnd(const testing::TestInfo&) override {
         wm::test::EndTestScope();

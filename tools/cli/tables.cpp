@@ -9,7 +9,8 @@ namespace {
 
 class TablesCommand : public Command {
 public:
-    TablesCommand() : Command("tables", "Bake the tables and texts of a content folder into the encrypted table files") {}
+    TablesCommand()
+        : Command("tables", "Bake the tables and texts of a content folder into the encrypted table files") {}
 
     void Declare(Options& options) override {
         options.Add("--content", mContent, "The folder that holds tables/ and strings/");
@@ -21,7 +22,8 @@ public:
         if (!mSettings.empty()) Settings::Overlay(mSettings);
         const CompiledTables compiled = CompileTables(TableSource::Read(mContent));
         WriteTables(compiled.tables, mOut);
-        StaticDataMgr::ForEachTable(compiled.tables, [&](const char* name, const auto& table) { figures.Set(name, table.size()); });
+        StaticDataMgr::ForEachTable(compiled.tables,
+                                    [&](const char* name, const auto& table) { figures.Set(name, table.size()); });
         figures.Set("missing_translations", compiled.missingTranslations.size());
         return true;
     }

@@ -16,7 +16,8 @@ class FieldParser {
 public:
     FieldParser(std::string row, std::string_view field, const TextIds& textIds)
         : mPlace(Concat(row, ", field ", field, ": ")), mTextIds(textIds) {
-        mNamesText = field == "Name" || field == "Description" || field == "Title" || field == "DisplayName" || field == "Desc";
+        mNamesText =
+            field == "Name" || field == "Description" || field == "Title" || field == "DisplayName" || field == "Desc";
     }
 
     template <class T>
@@ -56,7 +57,9 @@ public:
     [[noreturn]] void Fail(const DataNode& node, const std::string& why) const { node.Fail(mPlace + why); }
 
 private:
-    [[noreturn]] void Refuse(const DataNode& node, const char* why) const { Fail(node, Concat("'", node.text, "' is ", why)); }
+    [[noreturn]] void Refuse(const DataNode& node, const char* why) const {
+        Fail(node, Concat("'", node.text, "' is ", why));
+    }
 
     std::string mPlace;
     const TextIds& mTextIds;
@@ -101,7 +104,8 @@ TextIds CompileTexts(const TableSource& source, CompiledTables& compiled) {
         for (int language = 0; language < kLanguageCount; ++language) {
             const DataNode* const translation = source.texts[language].Find(name);
             row.Strings[language] = (translation ? *translation : original).Text();
-            if (!translation) compiled.missingTranslations.push_back({static_cast<StringMgr::ELanguage>(language), name});
+            if (!translation)
+                compiled.missingTranslations.push_back({static_cast<StringMgr::ELanguage>(language), name});
         }
     }
     return ids;

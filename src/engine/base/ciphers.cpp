@@ -89,7 +89,8 @@ std::string_view WithoutChecksum(std::string_view checked) {
 
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size) {
     std::string key(size, '\0');
-    Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Count(password), In(salt), Count(salt), iterations, Count(key), Out(key)),
+    Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), Count(password), In(salt), Count(salt), iterations, Count(key),
+                                 Out(key)),
           "The key cannot be derived");
     return key;
 }

@@ -52,7 +52,8 @@ struct OpenFile {
 };
 
 void WriteAndSync(const std::string& path, std::string_view bytes) {
-    OpenFile file(Take(EStep::Create, path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); }));
+    OpenFile file(
+        Take(EStep::Create, path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); }));
     while (!bytes.empty()) {
         // Under a fault hook the bytes go in pieces, so that a test can stop a write halfway.
         const std::size_t piece = gFaultHook ? std::min<std::size_t>(bytes.size(), 32) : bytes.size();

@@ -14,7 +14,8 @@ Regex::Regex(std::string_view pattern) : mCompiled(std::make_shared<RE2>(std::st
 
 std::optional<Regex::Match> Regex::Find(std::string_view text, std::size_t from) const {
     std::vector<re2::StringPiece> groups(mCompiled->NumberOfCapturingGroups() + 1);
-    if (!mCompiled->Match({text.data(), text.size()}, from, text.size(), RE2::UNANCHORED, groups.data(), Count(groups))) {
+    if (!mCompiled->Match({text.data(), text.size()}, from, text.size(), RE2::UNANCHORED, groups.data(),
+                          Count(groups))) {
         return std::nullopt;
     }
     Match match{.position = static_cast<std::size_t>(groups.front().data() - text.data())};

@@ -31,8 +31,8 @@ void StaticDataMgr::LoadData() {
 
 std::optional<std::string> StaticDataMgr::OpenBinDataFile(const std::string& filename) {
     const std::string name = filename.substr(0, filename.size() - kExtension.size());
-    const auto asset = XmlAssetBundle ? XmlAssetBundle->LoadAsset<TextAsset>(filename)
-                                      : MyResources::Load(FolderCfg::BinPath + name);
+    const auto asset =
+        XmlAssetBundle ? XmlAssetBundle->LoadAsset<TextAsset>(filename) : MyResources::Load(FolderCfg::BinPath + name);
     if (!asset) throw Error("The table " + filename + " is missing");
     return FileDes::DecryptDataToStream(asset->bytes);
 }

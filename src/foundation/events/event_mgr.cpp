@@ -113,7 +113,8 @@ void EventMgr::CreateInstance() {
 void EventMgr::Report() {
     if (!mInstance) return;
     Log::Info(Concat("EventMgr.Report count=", mEventMap.size()));
-    for (const auto& [name, handlers] : mEventMap) Log::Info(Concat("--EventName=", name, " | count=", handlers->size()));
+    for (const auto& [name, handlers] : mEventMap)
+        Log::Info(Concat("--EventName=", name, " | count=", handlers->size()));
 }
 
 void EventMgr::OnCreate() {

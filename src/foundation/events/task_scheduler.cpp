@@ -9,7 +9,8 @@ namespace wm {
 WM_COMPONENT(TaskScheduler, Component);
 
 void TaskScheduler::Schedule(const Tracked& owner, Action action, float time, bool useFixedTime) {
-    if (!mInstance) return Log::Error("TaskScheduler is not initialized: place it on an object that survives scene loads");
+    if (!mInstance)
+        return Log::Error("TaskScheduler is not initialized: place it on an object that survives scene loads");
     mInstance->mTaskList.push_back({&owner, std::move(action), time, useFixedTime});
 }
 

@@ -50,7 +50,8 @@ Vec3 CalculateCubicBezierPoint(const Points& controlPoints, float t) {
 }
 
 Points MakeShapeCBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, bool leftC, int outPointCount) {
-    return MakeBezierPoints({startPoint, Beside(startPoint, endPoint, 0.2f, curveRatio, leftC), endPoint}, outPointCount);
+    return MakeBezierPoints({startPoint, Beside(startPoint, endPoint, 0.2f, curveRatio, leftC), endPoint},
+                            outPointCount);
 }
 
 Points MakeShapeSBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, bool leftS, int outPointCount) {
@@ -59,7 +60,8 @@ Points MakeShapeSBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, 
     return MakeBezierPoints({startPoint, first, second, endPoint}, outPointCount);
 }
 
-Points MakeBackwardAndForwordCBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, bool leftC, int outPointCount) {
+Points MakeBackwardAndForwordCBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, bool leftC,
+                                           int outPointCount) {
     const Vec3 behind = Beside(startPoint, endPoint, -0.3f, curveRatio, leftC);
     const Vec3 ahead = Beside(startPoint, endPoint, 0.6f, 0.5f * curveRatio, leftC);
     return MakeBezierPoints({startPoint, behind, ahead, endPoint}, outPointCount);

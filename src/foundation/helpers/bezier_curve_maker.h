@@ -19,6 +19,7 @@ Points MakeShapeCBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, 
 /// A bow to that side and then a smaller one to the other.
 Points MakeShapeSBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, bool leftS, int outPointCount);
 /// A bow that first swings back behind the start.
-Points MakeBackwardAndForwordCBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, bool leftC, int outPointCount);
+Points MakeBackwardAndForwordCBezierPoints(Vec3 startPoint, Vec3 endPoint, float curveRatio, bool leftC,
+                                           int outPointCount);
 
 }  // namespace wm::BezierCurveMaker

@@ -18,7 +18,8 @@ std::int64_t FromUnixTicks(std::int64_t ticks) {
 
 std::int64_t Now() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-    return FromUnixTicks(std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
+    return FromUnixTicks(
+        std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 std::int64_t FromUnixSeconds(std::int64_t seconds) {

@@ -4,7 +4,8 @@ namespace wm::H {
 
 Object* FindChild(ObjectRef parent, std::string_view name) {
     Object* found = nullptr;
-    parent.object.ForEachInTree(ESearch::IncludeInactive, [&](const Object& object) { found = found ? found : object.FindChild(name); });
+    parent.object.ForEachInTree(ESearch::IncludeInactive,
+                                [&](const Object& object) { found = found ? found : object.FindChild(name); });
     return found;
 }
 

@@ -19,7 +19,8 @@ void ForEachField(Described& object, Visit visit) {
 /// Calls `visit(name, pointerToMethod)`.
 template <class Described, class Visit>
 void ForEachMethod(Visit visit) {
-    using Methods = boost::describe::describe_members<Described, boost::describe::mod_public | boost::describe::mod_function>;
+    using Methods =
+        boost::describe::describe_members<Described, boost::describe::mod_public | boost::describe::mod_function>;
     detail::ForEachDescribed(Methods{}, [&](auto method) { visit(std::string_view(method.name), method.pointer); });
 }
 

@@ -38,7 +38,9 @@ public:
 
     bool ContainsProperty(std::string_view name) const { return mProperties.Contains(name); }
     /// Null when it is absent.
-    JSValue GetProperty(std::string_view name) const { return ContainsProperty(name) ? mProperties.At(name) : JSValue(); }
+    JSValue GetProperty(std::string_view name) const {
+        return ContainsProperty(name) ? mProperties.At(name) : JSValue();
+    }
     std::vector<std::string> Keys() const;
 
 private:

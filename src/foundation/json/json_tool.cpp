@@ -35,7 +35,8 @@ std::string detail::DateText(DateTime date) {
 
 std::string detail::Bracket(char opener, const std::vector<std::string>& lines, char closer, int indentLevel) {
     const std::string newLine = "\n" + GetIndentation(indentLevel + 1);
-    return Concat(opener, lines.empty() ? "" : newLine, Join(lines, "," + newLine), "\n", GetIndentation(indentLevel), closer);
+    return Concat(opener, lines.empty() ? "" : newLine, Join(lines, "," + newLine), "\n", GetIndentation(indentLevel),
+                  closer);
 }
 
 std::string detail::ScalarText(const JSValue& value) {

@@ -90,7 +90,9 @@ std::string Write(const T& value, int level) {
         }
         return Bracket('{', lines, '}', level);
     } else if constexpr (Described<T>) {
-        const auto add = [&](std::string_view name, const auto& member) { lines.push_back(Quote(name) + ": " + Write(member, level + 1)); };
+        const auto add = [&](std::string_view name, const auto& member) {
+            lines.push_back(Quote(name) + ": " + Write(member, level + 1));
+        };
         ForEachMethod<T>([&](std::string_view name, auto method) {
             if constexpr (std::is_invocable_v<decltype(method), const T&>) add(name, (value.*method)());
         });

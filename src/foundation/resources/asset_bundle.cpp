@@ -70,7 +70,8 @@ std::optional<ResourceFile> AssetBundle::Unpack(std::string_view assetName, std:
     if (!mUnpacked) mUnpacked = std::make_shared<TempFolder>();
     // The name comes from the bundle, so it is not used as a path.
     const std::string fileName = Ciphers::ToHex(Ciphers::Sha256(key)) + std::string(extension);
-    return ResourceFile{std::string(assetName.substr(0, key.size() - extension.size())), mUnpacked->Write(fileName, *bytes)};
+    return ResourceFile{std::string(assetName.substr(0, key.size() - extension.size())),
+                        mUnpacked->Write(fileName, *bytes)};
 }
 
 }  // namespace wm

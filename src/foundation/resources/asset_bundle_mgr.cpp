@@ -41,7 +41,8 @@ AssetIndex IndexRegisteredBundles() {
     return index;
 }
 
-void LoadFrom(AssetBundle& bundle, const FileToAbMapInfo& info, std::string_view operation, const detail::Loader& load) {
+void LoadFrom(AssetBundle& bundle, const FileToAbMapInfo& info, std::string_view operation,
+              const detail::Loader& load) {
     const std::string assetName = info.FileName + info.Extention;
     if (load(bundle, assetName)) return;
     Log::Info(Concat("AssetBundleMgr.", operation, ":在AB包", info.AssetBundleName, "中没有找到资源：", assetName));
@@ -70,7 +71,8 @@ void AddAssetBundle(const std::string& name, const std::string& path) {
 std::shared_ptr<AssetBundle> GetAssetBundle(const std::string& name) {
     if (const auto* cached = mAssetBundleDic.Find(name)) return *cached;
     if (const auto loaded = AssetBundle::FindLoaded(name)) return mAssetBundleDic[name] = loaded;
-    if (const auto* path = mAssetBundlePathDic.Find(name)) return mAssetBundleDic[name] = AssetBundle::LoadFromFile(*path);
+    if (const auto* path = mAssetBundlePathDic.Find(name))
+        return mAssetBundleDic[name] = AssetBundle::LoadFromFile(*path);
 
     Log::Error("AssetBundle not found: " + name);
     std::string known = "AssetBundleMgr中已记录的AssetBundles: ";
@@ -121,7 +123,8 @@ void detail::LoadOne(std::string_view operation, std::string_view assetPathName,
 
 void detail::LoadEach(std::string_view path, const Loader& load) {
     for (const FileToAbMapInfo& info : GetFilesAtPath(path)) {
-        if (const auto bundle = GetAssetBundle(info.AssetBundleName)) LoadFrom(*bundle, info, "LoadAssetAtPath<T>", load);
+        if (const auto bundle = GetAssetBundle(info.AssetBundleName))
+            LoadFrom(*bundle, info, "LoadAssetAtPath<T>", load);
     }
 }
 

@@ -26,7 +26,8 @@ Asset<T> Load(const std::string& assetPathName) {
 
 template <Resource T>
 std::vector<Asset<T>> LoadAll(const std::string& path) {
-    return mForceLoadFromResources ? Resources::LoadAll<T>(path) : AssetBundleMgr::LoadAssetAtPath<T>(ResourcesPath + path);
+    return mForceLoadFromResources ? Resources::LoadAll<T>(path)
+                                   : AssetBundleMgr::LoadAssetAtPath<T>(ResourcesPath + path);
 }
 
 }  // namespace wm::MyResources

@@ -16,7 +16,8 @@ constexpr std::size_t kIvSize = 16;
 std::string DeriveKey() {
     const int iterations = ParseNumber<int>(Settings::Require("pages.iterations")).value_or(0);
     if (iterations < 1) throw Error("The setting pages.iterations must be a whole number above 0");
-    return Ciphers::DeriveKey(Settings::Require("pages.password"), Settings::Require("pages.salt"), iterations, kKeySize);
+    return Ciphers::DeriveKey(Settings::Require("pages.password"), Settings::Require("pages.salt"), iterations,
+                              kKeySize);
 }
 
 std::string Encode(const DataPage& page, int version, std::string_view key) {

@@ -18,10 +18,13 @@ void CopyTexture2D(const Texture& srcTex, Rect srcUVRect, Texture& destText, int
     Bitmap destination = destText.Pixels();
     const int left = PixelsOf(srcUVRect.min.x, source.Width());
     const int bottom = PixelsOf(srcUVRect.min.y, source.Height());
-    const int width = std::min({PixelsOf(std::min(srcUVRect.Width(), 1 - srcUVRect.min.x), source.Width()), destination.Width() - destX});
-    const int height = std::min({PixelsOf(std::min(srcUVRect.Height(), 1 - srcUVRect.min.y), source.Height()), destination.Height() - destY});
+    const int width = std::min(
+        {PixelsOf(std::min(srcUVRect.Width(), 1 - srcUVRect.min.x), source.Width()), destination.Width() - destX});
+    const int height = std::min(
+        {PixelsOf(std::min(srcUVRect.Height(), 1 - srcUVRect.min.y), source.Height()), destination.Height() - destY});
     for (int x = std::max(-destX, 0); x < width; ++x) {
-        for (int y = std::max(-destY, 0); y < height; ++y) destination.SetPixel(destX + x, destY + y, source.Pixel(left + x, bottom + y));
+        for (int y = std::max(-destY, 0); y < height; ++y)
+            destination.SetPixel(destX + x, destY + y, source.Pixel(left + x, bottom + y));
     }
     destText.SetPixels(std::move(destination));
 }

@@ -14,7 +14,8 @@ class Canvas;
 namespace H {
 
 /// A missing sprite is logged unless `muteOnFailed`.
-Asset<Sprite> GetResourceSprite(const std::string& resourceName, const std::string& subPath = "", bool muteOnFailed = false);
+Asset<Sprite> GetResourceSprite(const std::string& resourceName, const std::string& subPath = "",
+                                bool muteOnFailed = false);
 
 /// In screen pixels. On a phone it is zero while no finger touches.
 Vec3 PointerPosition();

@@ -14,7 +14,9 @@ bool RealButton(const std::string& name, bool (*ofPointer)(), bool (*ofKey)(EKey
 }
 
 float RealAxis(const std::string& name) {
-    const auto between = [](EKey low, EKey high) { return static_cast<float>(Input::KeyHeld(high) - Input::KeyHeld(low)); };
+    const auto between = [](EKey low, EKey high) {
+        return static_cast<float>(Input::KeyHeld(high) - Input::KeyHeld(low));
+    };
     if (name == "Horizontal") return between(EKey::Left, EKey::Right);
     return name == "Vertical" ? between(EKey::Down, EKey::Up) : 0;
 }
@@ -27,15 +29,18 @@ WM_COMPONENT(InputMgr, Component, axis, SetButtonDown, SetButtonUp, SetDirButton
              SetDirButtonUp_Right);
 
 bool InputMgr::GetButton(const std::string& keyName) {
-    return mInstance && (IsTriggered(mInstance->mHoldKeyDic, keyName) || RealButton(keyName, Input::PointerHeld, Input::KeyHeld));
+    return mInstance &&
+           (IsTriggered(mInstance->mHoldKeyDic, keyName) || RealButton(keyName, Input::PointerHeld, Input::KeyHeld));
 }
 
 bool InputMgr::GetButtonDown(const std::string& keyName) {
-    return mInstance && (IsTriggered(mInstance->mKeyDownDic, keyName) || RealButton(keyName, Input::PointerDown, Input::KeyDown));
+    return mInstance &&
+           (IsTriggered(mInstance->mKeyDownDic, keyName) || RealButton(keyName, Input::PointerDown, Input::KeyDown));
 }
 
 bool InputMgr::GetButtonUp(const std::string& keyName) {
-    return mInstance && (IsTriggered(mInstance->mKeyUpDic, keyName) || RealButton(keyName, Input::PointerUp, Input::KeyUp));
+    return mInstance &&
+           (IsTriggered(mInstance->mKeyUpDic, keyName) || RealButton(keyName, Input::PointerUp, Input::KeyUp));
 }
 
 float InputMgr::GetAxis(const std::string& axisName) {

@@ -14,7 +14,8 @@ constexpr float kLongestFade = 0.4f;
 
 }  // namespace
 
-WM_COMPONENT(ScreenSwitchBlackout, Component, m_BlackMask, m_EffectPrefab, m_EffectTime, m_EffectDelayTime, m_SoundEffectRefName);
+WM_COMPONENT(ScreenSwitchBlackout, Component, m_BlackMask, m_EffectPrefab, m_EffectTime, m_EffectDelayTime,
+             m_SoundEffectRefName);
 
 void ScreenSwitchBlackout::OnStart() {
     Scenes::Loaded().Add(*this, [this](const std::string&) { ResetPosition(); });
@@ -28,7 +29,8 @@ void ScreenSwitchBlackout::OnStart() {
 
 void ScreenSwitchBlackout::Show(const Tracked& owner, float time, Action actionWhenFinished) {
     if (!mInstance || mInstance->mShowProcess.IsRunning()) return;
-    mInstance->mShowProcess = mInstance->StartRoutine(mInstance->ShowProcess(&owner, time, std::move(actionWhenFinished)));
+    mInstance->mShowProcess =
+        mInstance->StartRoutine(mInstance->ShowProcess(&owner, time, std::move(actionWhenFinished)));
 }
 
 void ScreenSwitchBlackout::Stop() {
@@ -66,7 +68,8 @@ void ScreenSwitchBlackout::CreateEffect() {
 }
 
 void ScreenSwitchBlackout::ResetPosition() {
-    if (const Camera* const camera = Camera::FindMain()) GetObject().SetPosition(camera->GetObject().ToWorld({0, 0, 4}));
+    if (const Camera* const camera = Camera::FindMain())
+        GetObject().SetPosition(camera->GetObject().ToWorld({0, 0, 4}));
     if (mEffectObj) mEffectObj->SetPosition(GetObject().Position() - Vec3(0, 0, 1));
 }
 

@@ -18,7 +18,8 @@ inline void Scale(const Asset<Texture>& tex, int width, int height, FilterMode f
     tex->SetPixels(_gpu_scale(tex, width, height, filterMode));
 }
 
-inline Asset<Texture> Scaled(const Asset<Texture>& src, int width, int height, FilterMode filterMode = FilterMode::Smooth) {
+inline Asset<Texture> Scaled(const Asset<Texture>& src, int width, int height,
+                             FilterMode filterMode = FilterMode::Smooth) {
     return std::make_shared<Texture>(_gpu_scale(src, width, height, filterMode));
 }
 

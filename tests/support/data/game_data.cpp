@@ -47,7 +47,8 @@ void MergeRow(std::vector<DataNode>& rows, const DataNode& row) {
 /// A text is English, or a map from language codes to texts.
 void MergeText(TableSource& source, const DataNode& text) {
     for (int language = 0; language < kLanguageCount; ++language) {
-        const DataNode* const translation = text.Find(StringMgr::GetLanguageCode(static_cast<StringMgr::ELanguage>(language)));
+        const DataNode* const translation =
+            text.Find(StringMgr::GetLanguageCode(static_cast<StringMgr::ELanguage>(language)));
         if (translation || language == 0) source.texts[language][text.key] = translation ? *translation : text;
     }
 }
