@@ -12,7 +12,8 @@ namespace wm::test {
 /// An X server of the test's own, which windows opened by it or its child processes go to.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : mServer(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1600x900x24 -noreset -nolisten tcp", "r")) {
+    VirtualDisplay()
+        : mServer(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1600x900x24 -noreset -nolisten tcp", "r")) {
         int display = -1;
         EXPECT_EQ(std::fscanf(mServer, "%d %d", &mProcess, &display), 2) << "Xvfb did not start";
         setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);

@@ -21,8 +21,13 @@ class Output {
 public:
     /// Null when the machine has no such output.
     static std::unique_ptr<Output> Open(bool loopback) {
-        constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,      ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                              ALC_FREQUENCY,            Mixer::kLoopbackRate, 0};
+        constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                              ALC_STEREO_SOFT,
+                                              ALC_FORMAT_TYPE_SOFT,
+                                              ALC_FLOAT_SOFT,
+                                              ALC_FREQUENCY,
+                                              Mixer::kLoopbackRate,
+                                              0};
         auto output = std::make_unique<Output>();
         output->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (output->device) output->context = alcCreateContext(output->device, loopback ? kLoopbackFormat : nullptr);

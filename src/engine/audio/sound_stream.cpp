@@ -55,7 +55,8 @@ bool SoundStream::Queue(ALuint buffer) {
         count += more;
     }
     if (count == 0) return false;
-    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(count * sizeof samples[0]), mReader.Rate());
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(count * sizeof samples[0]),
+                 mReader.Rate());
     alSourceQueueBuffers(mSource, 1, &buffer);
     return true;
 }

@@ -33,7 +33,8 @@ void VorbisReader::Seek(double seconds) {
 }
 
 std::size_t VorbisReader::Read(std::span<std::int16_t> samples) {
-    return 2 * static_cast<std::size_t>(stb_vorbis_get_samples_short_interleaved(mDecoder, 2, samples.data(), Count(samples)));
+    return 2 * static_cast<std::size_t>(
+                   stb_vorbis_get_samples_short_interleaved(mDecoder, 2, samples.data(), Count(samples)));
 }
 
 }  // namespace wm

@@ -16,8 +16,8 @@ constexpr float kLongestSpringStep = 1.0f / 120;
 
 }  // namespace
 
-WM_COMPONENT(Control, Component, m_Interactable, m_Transition, m_PressScale, m_PressedColor, m_Image, m_HighlightedSprite,
-             m_PressedSprite, m_DisabledSprite);
+WM_COMPONENT(Control, Component, m_Interactable, m_Transition, m_PressScale, m_PressedColor, m_Image,
+             m_HighlightedSprite, m_PressedSprite, m_DisabledSprite);
 
 void Control::Shape(DrawScope& scope) {
     const LayoutRect* layout = GetObject().Layout();

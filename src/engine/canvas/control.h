@@ -25,7 +25,7 @@ public:
     ETransition m_Transition = ETransition::Tint;
     float m_PressScale = 0.93f;  ///< 1 keeps it still.
     Color m_PressedColor{0.86f, 0.86f, 0.86f, 1};
-    Handle<Image> m_Image;       ///< The one whose sprite is swapped; its object's own unless given.
+    Handle<Image> m_Image;  ///< The one whose sprite is swapped; its object's own unless given.
     Asset<Sprite> m_HighlightedSprite;
     Asset<Sprite> m_PressedSprite;
     Asset<Sprite> m_DisabledSprite;

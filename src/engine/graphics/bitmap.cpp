@@ -63,7 +63,8 @@ Bitmap Bitmap::Halved() const {
             const int next = x + 1 < mWidth ? x + 1 : x;
             const std::uint32_t a = upper[x], b = upper[next], c = lower[x], d = lower[next];
             const std::uint32_t even = (a & kEven) + (b & kEven) + (c & kEven) + (d & kEven) + kRound;
-            const std::uint32_t odd = (a >> 8 & kEven) + (b >> 8 & kEven) + (c >> 8 & kEven) + (d >> 8 & kEven) + kRound;
+            const std::uint32_t odd =
+                (a >> 8 & kEven) + (b >> 8 & kEven) + (c >> 8 & kEven) + (d >> 8 & kEven) + kRound;
             *out++ = (even >> 2 & kEven) | (odd >> 2 & kEven) << 8;
         }
     }
@@ -85,7 +86,8 @@ std::string Bitmap::EncodePng() const {
         return CAIRO_STATUS_SUCCESS;
     };
     auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(Data()));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, mWidth, mHeight, Pitch());
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, mWidth, mHeight, Pitch());
     std::string png;
     const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &png);
     cairo_surface_destroy(surface);

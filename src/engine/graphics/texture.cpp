@@ -36,7 +36,8 @@ Bitmap Decode(const ResourceFile& file, int width, int height, bool scaled) {
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(pixels.Data()), pixels.Pitch(),
                             static_cast<std::size_t>(pixels.Pitch()) * height};
     const std::string bytes = file.Read();
-    if (WebPDecode(AsBytes(bytes), bytes.size(), &config) != VP8_STATUS_OK) throw Error("Damaged picture: " + file.file);
+    if (WebPDecode(AsBytes(bytes), bytes.size(), &config) != VP8_STATUS_OK)
+        throw Error("Damaged picture: " + file.file);
     return pixels;
 }
 

@@ -58,8 +58,9 @@ std::vector<TextureCache::Job> TextureCache::FindMissing(const DrawList& list) c
         const auto found = mEntries.find(key);
         if (found != mEntries.end() && found->second.revision == quad.texture->Revision()) continue;
 
-        auto job = std::find_if(jobs.begin(), jobs.end(),
-                                [&](const Job& other) { return other.texture == quad.texture && other.grey == key.grey; });
+        auto job = std::find_if(jobs.begin(), jobs.end(), [&](const Job& other) {
+            return other.texture == quad.texture && other.grey == key.grey;
+        });
         if (job == jobs.end()) job = jobs.insert(job, {quad.texture, key.grey, kCoarsestDecode, 0});
         job->firstLevel = std::min(job->firstLevel, key.level);
         job->lastLevel = std::max(job->lastLevel, key.level > kCoarsestDecode ? kCoarsestLevel : key.level);
@@ -72,7 +73,8 @@ std::vector<SDL_Texture*> TextureCache::Prepare(const DrawList& list) {
     std::erase_if(mEntries, [](const auto& entry) { return entry.second.owner.expired(); });
 
     std::vector<Job> jobs = FindMissing(list);
-    const auto shared = std::partition(jobs.begin(), jobs.end(), [](const Job& job) { return !job.texture->NeedsMainThread(); });
+    const auto shared =
+        std::partition(jobs.begin(), jobs.end(), [](const Job& job) { return !job.texture->NeedsMainThread(); });
     const auto sharedCount = static_cast<std::size_t>(shared - jobs.begin());
     {
         std::atomic<std::size_t> next = 0;
@@ -80,7 +82,8 @@ std::vector<SDL_Texture*> TextureCache::Prepare(const DrawList& list) {
             for (std::size_t i = next++; i < sharedCount; i = next++) jobs[i].Run();
         };
         std::vector<std::jthread> workers;
-        const std::size_t threads = std::min<std::size_t>({jobs.size(), sharedCount + 1, std::thread::hardware_concurrency()});
+        const std::size_t threads =
+            std::min<std::size_t>({jobs.size(), sharedCount + 1, std::thread::hardware_concurrency()});
         while (workers.size() + 1 < threads) workers.emplace_back(work);
         std::for_each(shared, jobs.end(), [](Job& job) { job.Run(); });
         work();

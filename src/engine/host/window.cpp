@@ -42,7 +42,8 @@ SDL_Window* OpenWindow(const std::string& title, int width, int height, bool ful
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) throw Error(Concat("Cannot open a window: ", SDL_GetError()));
     SDL_SetWindowMinimumSize(window, std::min(width, 480), std::min(height, 270));
     return window;
@@ -164,7 +165,8 @@ void Window::Rumble(float strength, float seconds) {
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
         if (!controller) controller = SDL_GameControllerOpen(i);
-        if (controller) SDL_GameControllerRumble(controller, force, force, static_cast<Uint32>(Clamp01(seconds) * 1000));
+        if (controller)
+            SDL_GameControllerRumble(controller, force, force, static_cast<Uint32>(Clamp01(seconds) * 1000));
     }
 }
 

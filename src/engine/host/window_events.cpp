@@ -50,10 +50,12 @@ void InjectEvent(const SDL_Event& event, Vec2 density) {
     switch (event.type) {
         case SDL_MOUSEMOTION: Input::Inject::PointerMove(toScreen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::Inject::PointerDown(toScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Inject::PointerDown(toScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::Inject::PointerUp(toScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Inject::PointerUp(toScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL: Input::Inject::Wheel({event.wheel.preciseX, event.wheel.preciseY}); break;
         case SDL_KEYDOWN: InjectKeyDown(event.key.keysym); break;

@@ -34,7 +34,8 @@ public:
         if (text.empty()) return;
         TextSpan span = Styled(text);
         TextSpan* last = spans.empty() ? nullptr : &spans.back();
-        if (last && !last->isSprite && last->bold == span.bold && last->scale == span.scale && last->color == span.color) {
+        if (last && !last->isSprite && last->bold == span.bold && last->scale == span.scale &&
+            last->color == span.color) {
             last->text += text;
         } else {
             spans.push_back(std::move(span));

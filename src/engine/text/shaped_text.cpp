@@ -56,7 +56,8 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style)
     const std::string clean = ReplaceAll(ReplaceAll(Utf8::Encode(characters), "« ", "«\u00a0"), " »", "\u00a0»");
     for (const TextSpan& span : style.literal ? std::vector{TextSpan{clean}} : ParseRichText(clean, style.size)) {
         // A picture that is missing shows its name.
-        mSpans.push_back({span, 0, span.isSprite ? Resources::Load<Sprite>(style.spriteSet + "/" + span.text) : nullptr});
+        mSpans.push_back(
+            {span, 0, span.isSprite ? Resources::Load<Sprite>(style.spriteSet + "/" + span.text) : nullptr});
     }
     SetSpans(style);
     MeasureLines();

@@ -39,7 +39,8 @@ std::shared_ptr<const TextLayout> TextLayout::Get(const std::string& text, const
 
     for (auto [entry, end] = cache.equal_range(text); entry != end; ++entry) {
         const CachedLayout& cached = entry->second;
-        if (cached.box == box && cached.fontsRevision == Fonts::Revision() && cached.style == style) return cached.layout;
+        if (cached.box == box && cached.fontsRevision == Fonts::Revision() && cached.style == style)
+            return cached.layout;
     }
     if (cache.size() >= kCachedLayouts) cache.clear();
     auto layout = std::make_shared<const TextLayout>(text, style, box);
@@ -117,7 +118,8 @@ void TextLayout::PlaceRuns() {
                 PangoRectangle ink;
                 pango_glyph_string_extents(run->glyphs, run->item->analysis.font, &ink, nullptr);
                 if (ink.width > 0 && ink.height > 0) {
-                    mInk = Union(mInk, {pen + toUnits(ink.x, ink.y + ink.height), pen + toUnits(ink.x + ink.width, ink.y)});
+                    mInk = Union(mInk,
+                                 {pen + toUnits(ink.x, ink.y + ink.height), pen + toUnits(ink.x + ink.width, ink.y)});
                     mRuns.push_back({run, pen, span.color});
                     mOneColor = mOneColor && !span.color;
                 }

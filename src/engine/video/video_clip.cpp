@@ -51,7 +51,8 @@ struct Streams {
     std::string sound;
 };
 
-void AppendPlane(std::vector<unsigned char>& planes, const th_img_plane& plane, int left, int top, int width, int height) {
+void AppendPlane(std::vector<unsigned char>& planes, const th_img_plane& plane, int left, int top, int width,
+                 int height) {
     for (std::ptrdiff_t y = top; y < top + height; ++y) {
         const unsigned char* row = plane.data + y * plane.stride + left;
         planes.insert(planes.end(), row, row + width);
@@ -104,7 +105,8 @@ int VideoClip::FrameAt(float seconds) const {
     return std::clamp(static_cast<int>(seconds * mFrameRate), 0, Count(mFrames) - 1);
 }
 
-VideoDecoder::VideoDecoder(Asset<VideoClip> clip) : mClip(std::move(clip)), mCodec(std::make_unique<Codec>(mClip->mHeaders)) {}
+VideoDecoder::VideoDecoder(Asset<VideoClip> clip)
+    : mClip(std::move(clip)), mCodec(std::make_unique<Codec>(mClip->mHeaders)) {}
 
 VideoDecoder::~VideoDecoder() = default;
 
@@ -127,12 +129,13 @@ Bitmap VideoDecoder::Picture(int frame) {
     std::vector<unsigned char> planes;
     planes.reserve(2 * static_cast<std::size_t>(width) * height);
     AppendPlane(planes, decoded[0], left, top, width, height);
-    for (const int color : {1, 2}) AppendPlane(planes, decoded[color], left / 2, top / 2, (width + 1) / 2, (height + 1) / 2);
+    for (const int color : {1, 2})
+        AppendPlane(planes, decoded[color], left / 2, top / 2, (width + 1) / 2, (height + 1) / 2);
 
     Bitmap picture(width, height);
     SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_BT601);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_IYUV, planes.data(), width, SDL_PIXELFORMAT_ARGB8888, picture.Data(),
-                      picture.Pitch());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_IYUV, planes.data(), width, SDL_PIXELFORMAT_ARGB8888,
+                      picture.Data(), picture.Pitch());
     return picture;
 }
 

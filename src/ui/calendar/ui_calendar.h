@@ -56,7 +56,7 @@ public:
 
     Handle<Label> m_TodayText;
     Handle<Object> m_DateCellRoot;
-    Handle<Object> m_DateCellPrefab;          ///< Becomes the first day's cell.
+    Handle<Object> m_DateCellPrefab;           ///< Becomes the first day's cell.
     std::vector<Handle<Label>> mWeekDayTexts;  ///< Monday to Sunday; the columns lie under them.
     Handle<Object> m_TodaySign;
     Handle<Object> m_CurSelectSign;

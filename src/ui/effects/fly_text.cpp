@@ -49,7 +49,9 @@ Routine FlyText::Rise() {
 }
 
 Routine FlyText::Pop() {
-    const auto setFactor = [this, scale = GetObject().LocalScale()](float by) { GetObject().SetLocalScale(scale * by); };
+    const auto setFactor = [this, scale = GetObject().LocalScale()](float by) {
+        GetObject().SetLocalScale(scale * by);
+    };
     setFactor(0);
     co_await Seconds(mDelay);
     co_await AtSpeed(0, kPopScale, 8, setFactor);

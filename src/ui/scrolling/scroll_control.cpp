@@ -87,7 +87,8 @@ void ScrollControl::MeasureSpeed() {
 }
 
 void ScrollControl::Coast() {
-    if (!bouncing) moveDeltaSpeed = std::max(moveDeltaSpeed - Time::Delta() * std::max(3 * moveDeltaSpeed, 15.0f), 0.0f);
+    if (!bouncing)
+        moveDeltaSpeed = std::max(moveDeltaSpeed - Time::Delta() * std::max(3 * moveDeltaSpeed, 15.0f), 0.0f);
     deltaMove = std::min(moveDeltaSpeed, kTopSpeed) * Time::Delta() * moveDir;
     if (moveDeltaSpeed == 0) {
         autoScrolling = false;
@@ -130,7 +131,8 @@ void ScrollControl::SetOffset(float offset) const {
 void ScrollControl::UpdateChildVisibility() const {
     for (Object* child : scrollObj->Children()) {
         const auto* sprite = child->Get<SpriteRenderer>();
-        if (sprite && child->Tag() != "NoDynamicUpdateVisibility") child->SetActive(ScreenBounds(*sprite).Overlaps(touchRect));
+        if (sprite && child->Tag() != "NoDynamicUpdateVisibility")
+            child->SetActive(ScreenBounds(*sprite).Overlaps(touchRect));
     }
 }
 

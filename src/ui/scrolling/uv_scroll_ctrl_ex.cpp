@@ -18,7 +18,8 @@ WM_COMPONENT(UVScrollCtrlEx, Component, SpeedX, SpeedY, Stopped);
 
 void UVScrollCtrlEx::OnFrame() {
     if (Stopped) return;
-    mScrollVector = {Wrapped(mScrollVector.x + SpeedX * Time::Delta()), Wrapped(mScrollVector.y + SpeedY * Time::Delta())};
+    mScrollVector = {Wrapped(mScrollVector.x + SpeedX * Time::Delta()),
+                     Wrapped(mScrollVector.y + SpeedY * Time::Delta())};
     UpdateUV();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/core/reflection.h"
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/events/event_mgr.h"
-#include "foundation/save/crypto_prefs.h"
 #include "foundation/helpers/h_objects.h"
+#include "foundation/save/crypto_prefs.h"
 #include "ui/sound/sound_mgr.h"
 
 namespace wm {

@@ -10,7 +10,8 @@ public:
 
 protected:
     void OnStart() override {
-        if (auto* button = GetObject().Get<Button>()) button->m_OnClick.Add(*this, [this] { SetActive(m_PanelToClose, false); });
+        if (auto* button = GetObject().Get<Button>())
+            button->m_OnClick.Add(*this, [this] { SetActive(m_PanelToClose, false); });
     }
 };
 WM_COMPONENT(CloseBtn, Component, m_PanelToClose);

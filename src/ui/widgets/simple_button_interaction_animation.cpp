@@ -18,7 +18,9 @@ protected:
     void OnStart() override {
         mButton = GetObject().Get<Button>();
         if (!mButton) {
-            return Log::Error("SimpleButtonInteractionAnimation: SimpleButtonInteractionAnimation can only be attached to a Button component");
+            return Log::Error(
+                "SimpleButtonInteractionAnimation: SimpleButtonInteractionAnimation can only be attached to a Button "
+                "component");
         }
         mOriginalScale = GetObject().LocalScale();
         mButton->m_PressedColor = Color{};

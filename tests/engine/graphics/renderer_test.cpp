@@ -97,7 +97,8 @@ TEST_F(RendererTest, ChangedPixelsMakeADifferentFrame) {
 
 TEST_F(RendererTest, SmallCopyOfAFinePatternIsEvenAndTakesLittleMemory) {
     MadeResources made;
-    made.Synthesize("stripes.webp", "color=s=512x512,format=gbrp,geq=r=255*not(mod(X\\,4)):g=0:b=0", "-frames 1 -lossless 1");
+    made.Synthesize("stripes.webp", "color=s=512x512,format=gbrp,geq=r=255*not(mod(X\\,4)):g=0:b=0",
+                    "-frames 1 -lossless 1");
     auto texture = Resources::Load<Texture>("stripes");
     list.AddRect(texture, {}, all);
     EXPECT_THAT(Shot().Pixel(31, 31), LooksLike({0.25f, 0, 0}));

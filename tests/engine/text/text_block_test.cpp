@@ -45,14 +45,23 @@ TEST(RichText, TagsNestAndClose) {
 }
 
 TEST(RichText, WhatIsNoTagIsText) {
-    for (const std::string text : {"a<b", "1 < 2 > 0", "<>", "<color=>", "<color=nope>", "<size=nan>", "<sprite=>", "<i>"}) {
+    for (const std::string text :
+         {"a<b", "1 < 2 > 0", "<>", "<color=>", "<color=nope>", "<size=nan>", "<sprite=>", "<i>"}) {
         EXPECT_EQ(ParseRichText(text, 20), std::vector{TextSpan{text}});
     }
 }
 
 TEST(TextBlock, HostileTextsAndStylesAreDrawnWithoutHarm) {
-    const std::string texts[] = {"", "\n", "<b>", "<size=1e30>W<size=-99>w", "<sprite=../../x>", "\xff\xc3(",
-                                 {"a\0b", 3}, "עברית ع 🦊", std::string(9000, '<'), "<size=999>" + std::string(9000, 'W')};
+    const std::string texts[] = {"",
+                                 "\n",
+                                 "<b>",
+                                 "<size=1e30>W<size=-99>w",
+                                 "<sprite=../../x>",
+                                 "\xff\xc3(",
+                                 {"a\0b", 3},
+                                 "עברית ع 🦊",
+                                 std::string(9000, '<'),
+                                 "<size=999>" + std::string(9000, 'W')};
     for (const std::string& text : texts) {
         for (const TextStyle& style : {TextStyle{.minSize = 8, .outline = 2}, TextStyle{.size = 0, .wrap = false}}) {
             const TextBlock block = Block(text, style);
@@ -131,7 +140,9 @@ TEST(Fonts, LanguagePicksTheShapesOfHanCharacters) {
     }
     Fonts::SetLanguage("en");
     EXPECT_EQ(looks.size(), 3);
-    EXPECT_EQ(Fonts::MissingCharacters("Español Tiếng Việt Русский 简体繁體 日本語です 한국어\n🦊🦊"), "🦊");
+    EXPECT_EQ(Fonts::MissingCharacters(
+                  "Español Tiếng Việt Русский 简体繁體 日本語です 한국어\n🦊🦊"),
+              "🦊");
 }
 
 }  // namespace

@@ -11,8 +11,9 @@ namespace {
 TEST(VideoPlayer, PlaysPictureAndSoundThenHoldsTheLastFrame) {
     MadeResources made;
     // A second of red and a second of blue, under a white band, at a size that the codec has to pad.
-    made.Synthesize("film.ogv", "color=red:100x50:d=1[a];color=blue:100x50:d=1[b];[a][b]concat,drawbox=h=10:c=white:t=fill;sine=d=2",
-                    "-q:v 9");
+    made.Synthesize(
+        "film.ogv",
+        "color=red:100x50:d=1[a];color=blue:100x50:d=1[b];[a][b]concat,drawbox=h=10:c=white:t=fill;sine=d=2", "-q:v 9");
     Application application({.headless = true, .fixedStep = 0.1f, .loopbackSound = true});
     const auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) application.Step();
