@@ -26,7 +26,7 @@ void Cover(Object& object, Vec2 size, Vec2 area) {
 }  // namespace
 
 WM_COMPONENT(UIAdapter, Component, m_Type, m_ClampMaxValue, m_ClampMinValue, mAlreadyAdapted);
-WM_COMPONENT(AutoFitBackground, Component, AutoFitOnStart, DelayFit, AutoFit);
+WM_COMPONENT(AutoFitBackground, Component, AutoFitOnStart, DelayFit, m_FollowScreen, AutoFit);
 WM_COMPONENT(CanvasAdapter, Component);
 
 float UIAdapter::AccrodingScreenRatio() {
@@ -61,6 +61,10 @@ void AutoFitBackground::OnStart() {
     if (!AutoFitOnStart) return;
     if (DelayFit <= 0) return AutoFit();
     DelayCall(DelayFit, [this] { AutoFit(); });
+}
+
+void AutoFitBackground::OnLateFrame() {
+    if (m_FollowScreen) AutoFit();
 }
 
 void AutoFitBackground::AutoFit() {

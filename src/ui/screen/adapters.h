@@ -35,9 +35,11 @@ public:
 
     bool AutoFitOnStart = true;
     float DelayFit = 0;
+    bool m_FollowScreen = false;  ///< Fits again when the window is resized.
 
 protected:
     void OnStart() override;
+    void OnLateFrame() override;
 };
 
 /// Makes its object's canvas keep its height on a screen wider than 2:3, and its width otherwise.

@@ -49,11 +49,13 @@ void UITip::OnFrame() {
     // The press that opened a tip does not also close it.
     if (!IsShowing() || !H::IsPointerDown() || mShownInFrame == Time::FrameCount()) return;
     const Vec2 onSpeaker = ScreenToLocal(*m_PlayRoleVoiceIcon, H::PointerPosition());
-    if (m_PlayRoleVoiceIcon->EnsureLayout().LocalRect().Contains(onSpeaker)) {
-        RoleVoiceMgr::PlayCardSound(mCardProtoID);
-    } else {
-        Hide();
-    }
+    mPressClosedATip = !m_PlayRoleVoiceIcon->EnsureLayout().LocalRect().Contains(onSpeaker);
+    mPressClosedATip ? Hide() : RoleVoiceMgr::PlayCardSound(mCardProtoID);
+}
+
+void UITip::OnClickWholeScreenBtn() {
+    // One tap closes one tip, not also the one that has come up since the press.
+    if (!std::exchange(mPressClosedATip, false)) Hide();
 }
 
 void UITip::Show(QueuedTip tip) {

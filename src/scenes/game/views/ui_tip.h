@@ -53,7 +53,7 @@ public:
                                                     std::string_view buffNameColor);
 
     void SetPanelAlpha(float alpha) { m_PanelCanvasGroup->m_Alpha = alpha; }
-    void OnClickWholeScreenBtn() { Hide(); }
+    void OnClickWholeScreenBtn();
 
     Handle<Object> m_UIRoot;
     Handle<Object> m_Panel;
@@ -85,6 +85,7 @@ private:
     Action mOnFinishAction;
     uint32_t mCardProtoID = 0;
     long long mShownInFrame = 0;
+    bool mPressClosedATip = false;
 };
 
 }  // namespace wm
