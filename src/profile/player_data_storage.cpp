@@ -21,8 +21,9 @@ std::string DeckKey(int index, std::string_view field) {
     return Format("CardGroup_{0}_{1}", index, field);
 }
 
-const std::string& DefaultDeckName() {
-    return StringMgr::Get("ui_cardgroup_卡组默认名称");
+/// The deck editor puts a number after this text, so in most languages it ends in a space.
+std::string DefaultDeckName() {
+    return std::string(Trim(StringMgr::Get("ui_cardgroup_卡组默认名称")));
 }
 
 Ids FilledSlots(std::span<const std::uint32_t> slots) {

@@ -78,6 +78,14 @@ void PageStore::MarkPageDirty(std::string_view pageName) {
     }
 }
 
+void PageStore::HoldPage(std::string_view pageName, bool held) {
+    if (held) {
+        mHeldPages.emplace(pageName);
+    } else {
+        mHeldPages.erase(std::string(pageName));
+    }
+}
+
 void PageStore::LoadAllPages(const OnDataVersionMismatchHandler& handler) {
     for (const std::string& pageName : Files::List(mStoragePath, kExtension)) LoadPage(pageName, handler);
 }
@@ -108,7 +116,11 @@ void PageStore::Step(float seconds) {
 
 void PageStore::SaveDirtyPagesAsync() {
     for (const std::string& pageName : TakeDirtyPages()) {
-        if (const DataPage* const page = FindPage(pageName)) mWriter.Add(*page);
+        if (mHeldPages.contains(pageName)) {
+            MarkPageDirty(pageName);
+        } else if (const DataPage* const page = FindPage(pageName)) {
+            mWriter.Add(*page);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     DataPage* GetOrCreatePage(std::string_view pageName);
     /// Queues the page for the next batch.
     void MarkPageDirty(std::string_view pageName);
+    /// Batches pass over a held page, which stays queued.
+    void HoldPage(std::string_view pageName, bool held);
 
     void LoadAllPages(const OnDataVersionMismatchHandler& handler = {});
     void LoadPage(const std::string& pageName, const OnDataVersionMismatchHandler& handler = {});
@@ -58,6 +61,7 @@ private:
     const std::string mStoragePath = StoragePath();
     const std::string mEncryptionKey;
     std::map<std::string, DataPage, std::less<>> mDataPageDic;
+    std::set<std::string> mHeldPages;
     float mSaveTimer = 0;
 
     std::mutex mDirtyLock;

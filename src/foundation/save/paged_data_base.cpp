@@ -82,6 +82,10 @@ void PagedDataBase::Flush(Page page) {
     if (mInstance) Store()->Flush(page);
 }
 
+void PagedDataBase::HoldPage(Page page, bool held) {
+    if (mInstance) Store()->HoldPage(page, held);
+}
+
 void PagedDataBase::LoadAllPages(const OnDataVersionMismatchHandler& handler) {
     if (mInstance) Store()->LoadAllPages(handler);
 }

@@ -63,6 +63,8 @@ public:
     static void DeleteAllPages();
     /// Writes the page now.
     static void Flush(Page page);
+    /// Keeps the page out of the timed writes while a change that takes several frames is half done.
+    static void HoldPage(Page page, bool held);
     static void LoadAllPages(const OnDataVersionMismatchHandler& handler = {});
 
 protected:

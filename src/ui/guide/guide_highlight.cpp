@@ -37,9 +37,10 @@ void LiftElement(Object& copy, Object& source, Object& parent) {
     Log::Info(Concat("localPos.x=", localPos.x, " localPos.y=", localPos.y));
 }
 
-void LiftWorldObject(Object& copy, Object& parent) {
-    copy.SetParent(&parent);
-    copy.SetLocalPosition(Vec3(Vec2(copy.LocalPosition()), -1));
+void LiftWorldObject(Object& copy, const Object& source, const Object& parent) {
+    copy.SetLocalPosition(Vec3(Vec2(parent.ToLocal(source.Position())), -1));
+    copy.SetLocalScale(source.WorldScale() / parent.WorldScale());
+    copy.SetRotation(source.Rotation());
 }
 
 }  // namespace
@@ -72,13 +73,14 @@ void UIGuideMgr::AfterDialogShowed() {
 
 Object* UIGuideMgr::CreateObjectCopy(Object* oriObject, Object& toParentObj) const {
     if (!oriObject) return nullptr;
-    Object& copy = oriObject->Clone(oriObject->Parent());
+    // A sprite's copy is never beside its source, where it might play its entrance again, as a level's icon does.
+    Object& copy = oriObject->Clone(oriObject->Layout() ? oriObject->Parent() : &toParentObj);
     Strip<UIAjustForScreen>(copy);
     Strip<UIAjustForPlatform>(copy);
     if (oriObject->Layout()) {
         LiftElement(copy, *oriObject, toParentObj);
     } else {
-        LiftWorldObject(copy, toParentObj);
+        LiftWorldObject(copy, *oriObject, toParentObj);
     }
     for (Drawable* drawable : copy.GetAllInChildren<Drawable>(ESearch::IncludeInactive)) {
         drawable->m_SortingLayer = m_GuideCanvas->m_SortingLayer;
