@@ -33,11 +33,15 @@ void MenuMgr::OnStart() {
 }
 
 void MenuMgr::OnSwitchToPage(const std::string& pageName) {
-    for (const TabConfig& tab : m_TabPages) {
-        if (tab.m_PageName != pageName || !tab.m_Button) continue;
-        Tween::MoveAxis(*m_TabBtnActiveBg, EAxis::X, tab.m_Button->GetObject().LocalPosition().x, 0.15f, ESpace::Local);
-        return;
-    }
+    const auto tab = std::ranges::find(m_TabPages, pageName, &TabConfig::m_PageName);
+    if (tab == m_TabPages.end() || !tab->m_Button) return;
+    Object& highlight = m_TabBtnActiveBg->GetObject();
+    const Vec2 from = highlight.LocalPosition();
+    // The button's place is read at every step: when the scene starts, the bar has not been laid out yet.
+    Tween::StopAll(highlight);
+    Tween::Value(highlight, 0, 1, 0.15f, [&highlight, from, button = tab->m_Button](float t) {
+        highlight.SetLocalPosition(Vec2(Lerp(from.x, button->GetObject().LocalPosition().x, t), from.y));
+    });
 }
 
 }  // namespace wm
