@@ -90,7 +90,8 @@ TEST_F(DialogsTest, TypedNumbersAreKeptInRange) {
     int chosen = 0;
     NumberInputDlg::ShowInputField("How many?", 1, 99, [&](int value) { chosen = value; });
     InputField& field = *Find("Input").Get<InputField>();
-    for (const auto& [typed, kept] : {std::pair{"250", "99"}, {"", "1"}, {"99999999999999", "1"}, {"x", "1"}, {"98", "98"}}) {
+    for (const auto& [typed, kept] :
+         {std::pair{"250", "99"}, {"", "1"}, {"99999999999999", "1"}, {"x", "1"}, {"98", "98"}}) {
         field.SetText(typed);
         EXPECT_EQ(field.m_Text, kept) << typed;
     }

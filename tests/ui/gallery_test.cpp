@@ -26,7 +26,8 @@ protected:
     /// A long sentence in the present language.
     static std::string Sentence(int repeats) {
         std::string sentence;
-        for (int i = 0; i < repeats; ++i) sentence += Concat(StringMgr::Get("kit_type_here"), " ", StringMgr::Get("kit_confirm"), " ");
+        for (int i = 0; i < repeats; ++i)
+            sentence += Concat(StringMgr::Get("kit_type_here"), " ", StringMgr::Get("kit_confirm"), " ");
         return sentence;
     }
 
@@ -43,7 +44,8 @@ protected:
 };
 
 TEST_F(GalleryTest, NoTextOverflowsInAnyLanguage) {
-    for (int language = static_cast<int>(ESystemLanguage::English); language <= static_cast<int>(ESystemLanguage::Indonesian); ++language) {
+    for (int language = static_cast<int>(ESystemLanguage::English);
+         language <= static_cast<int>(ESystemLanguage::Indonesian); ++language) {
         TempFolder saves;
         StageGallery({.language = static_cast<ESystemLanguage>(language), .dataFolder = saves.Path()});
         const auto look = [&](const std::string& what) {
@@ -104,9 +106,10 @@ TEST_F(GalleryTest, EveryEffectShowsAndIsOverBeforeItsCallerRemovesIt) {
     const struct {
         const char* name;
         float height, removedAfter;
-    } effects[] = {{"JinJi", -0.5f, 1},      {"KaPaiZengQiang", -0.5f, 2},  {"ShouJi_Xiao", -0.5f, 2}, {"ShouJi_Da", -0.5f, 2},
-                   {"SiWang", -1, kForEver}, {"ShangDianSiWang", -0.5f, 2}, {"ZhanDouShengLi", 0, 2},  {"ZuiZhongShengLi", 0, 3},
-                   {"GouMai", -1, 2},        {"ChuShou", -1, 2},            {"DongJie", -0.5f, 2},     {"HeCheng", -0.5f, 2},
+    } effects[] = {{"JinJi", -0.5f, 1},      {"KaPaiZengQiang", -0.5f, 2}, {"ShouJi_Xiao", -0.5f, 2},
+                   {"ShouJi_Da", -0.5f, 2},  {"SiWang", -1, kForEver},     {"ShangDianSiWang", -0.5f, 2},
+                   {"ZhanDouShengLi", 0, 2}, {"ZuiZhongShengLi", 0, 3},    {"GouMai", -1, 2},
+                   {"ChuShou", -1, 2},       {"DongJie", -0.5f, 2},        {"HeCheng", -0.5f, 2},
                    {"GouMaiKaBao", 0, 3},    {"Buff", -1, kForEver}};
     for (const auto& [name, height, removedAfter] : effects) {
         const Handle effect = EffectCreator::CreateEffect(name, {0, height, -0.5f});

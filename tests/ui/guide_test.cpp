@@ -18,7 +18,8 @@ protected:
             {include: Kit/Canvas, children: [{include: Kit/Button, name: Fight, rect: {anchor: right, at: [-200, 100]}}]},
             {include: Kit/Guide, UIGuideMgr: {m_Guides: [{0}]},
              override: {GuideRoot: {children: [{include: Kit/MovingHand, with: {from: Gone|Level, to: Fight}}]}}},
-            {1}]})", guides, more));
+            {1}]})",
+                     guides, more));
         On<Button>("Fight").m_OnClick.Add(Named("Fight"), Record("fight"));
         On<SpriteButton>("Level").onClickAction = Record("level");
     }

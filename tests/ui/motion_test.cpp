@@ -1,6 +1,6 @@
+#include "engine/core/template.h"
 #include "engine/stage/particle_system.h"
 #include "engine/stage/sprite_renderer.h"
-#include "engine/core/template.h"
 #include "tests/ui/ui_test.h"
 #include "ui/effects/effect_creator.h"
 #include "ui/effects/fly_text.h"
@@ -50,7 +50,8 @@ TEST_F(MotionTest, EffectsAreMadeByExactNameAndScaleWithTheirParticles) {
 }
 
 TEST_F(MotionTest, ParticlesCanBeDelayedHurriedAndScaled) {
-    Stage(R"({DelayParticleEffect: {delayTime: 0.5}, ParticleSpeedCtrl: {playbackSpeed: 2}, ScaleParticles: {scaleFactor: 3},
+    Stage(
+        R"({DelayParticleEffect: {delayTime: 0.5}, ParticleSpeedCtrl: {playbackSpeed: 2}, ScaleParticles: {scaleFactor: 3},
               children: [{name: Puff, ParticleSystem: {m_Burst: 4, m_StartSize: 1}}]})");
     const auto& puff = On<ParticleSystem>("Puff");
     EXPECT_NEAR(SecondsUntil([&] { return puff.ParticleCount() == 4; }), 0.5, kFewFrames);
@@ -94,7 +95,8 @@ TEST_F(MotionTest, ARotatorTurnsBetweenItsDelayAndItsEnd) {
 }
 
 TEST_F(MotionTest, FadesKeepTheirTimesCascadeAndSurviveDeactivation) {
-    OnCanvas(R"({name: Top, Image: {}, FadeIn: {m_FadeInDelay: 0.5, m_FadeInTime: 2}, FadeOut: {m_FadeOutTime: 1}, children: [
+    OnCanvas(
+        R"({name: Top, Image: {}, FadeIn: {m_FadeInDelay: 0.5, m_FadeInTime: 2}, FadeOut: {m_FadeOutTime: 1}, children: [
         {name: Near, Label: {}, FadeOut: {}}, {name: Off, active: false, Label: {}, FadeOut: {}}]})");
     Wait(1.5f);
     EXPECT_NEAR(On<Image>("Top").m_Color.a, 0.5, 0.03);
@@ -120,21 +122,31 @@ TEST_F(MotionTest, BlinksEndShown) {
     std::string seen;
     for (int step = 0; step < 8; ++step, Wait(0.1f)) {
         Wait(0.1f);
-        seen += Concat(+lamp.Get<SpriteRenderer>()->IsEnabled() + IsShown("Shade") + IsShown("Stand"), +lamp.Get<Label>()->IsEnabled(), " ");
+        seen += Concat(+lamp.Get<SpriteRenderer>()->IsEnabled() + IsShown("Shade") + IsShown("Stand"),
+                       +lamp.Get<Label>()->IsEnabled(), " ");
     }
     EXPECT_EQ(seen, "10 31 11 31 11 31 31 31 ");
 }
 
 TEST_F(MotionTest, FrameAnimationsEndAsTheyAreTold) {
     Stage("name: Empty");
-    const std::pair<const char*, const char*> cases[] = {
-        {"KeepLast", "1233333"}, {"KeepFirst", "1231111"}, {"Loop", "1231231"}, {"PingPong", "1232123"},
-        {"DeactiveObj", "123----"}, {"DestroyObj", "123xxxx"}, {"Loop, mPlayDelay: 0.2", "--12312"}};
+    const std::pair<const char*, const char*> cases[] = {{"KeepLast", "1233333"},
+                                                         {"KeepFirst", "1231111"},
+                                                         {"Loop", "1231231"},
+                                                         {"PingPong", "1232123"},
+                                                         {"DeactiveObj", "123----"},
+                                                         {"DestroyObj", "123xxxx"},
+                                                         {"Loop, mPlayDelay: 0.2", "--12312"}};
     for (const auto& [end, expected] : cases) {
-        const Handle sprite = Template::Build(Format(
-            "{SpriteRenderer: {}, FrameAnim: {mFrames: [Stage/01, Stage/02, Stage/03], mEndActionType: {0}}}", end)).Get<SpriteRenderer>();
+        const Handle sprite =
+            Template::Build(
+                Format(
+                    "{SpriteRenderer: {}, FrameAnim: {mFrames: [Stage/01, Stage/02, Stage/03], mEndActionType: {0}}}",
+                    end))
+                .Get<SpriteRenderer>();
         std::string seen;
-        for (Wait(0.05f); seen.size() < 7; Wait(0.1f)) seen += !sprite ? 'x' : sprite->m_Sprite ? sprite->m_Sprite->name.back() : '-';
+        for (Wait(0.05f); seen.size() < 7; Wait(0.1f))
+            seen += !sprite ? 'x' : sprite->m_Sprite ? sprite->m_Sprite->name.back() : '-';
         EXPECT_EQ(seen, expected) << end;
     }
 }

@@ -39,7 +39,8 @@ protected:
             LoggingTabs: {m_SwitchPageType: {0}, m_TabPages: [{each: [{page: P0}, {page: P1}, {page: {1}}], m_PageName: P$i,
                 m_Page: $page, m_Button: T$i, m_ButtonOnSelectAnimation: Select, m_ButtonOnDeselectAnimation: Deselect}]},
             children: [{repeat: 3, name: P$i, rect: {anchor: stretch}, LoggingPage: {}},
-                       {include: Kit/TabBar, with: {tabs: [{repeat: 3, tab: T$i, icon: map, text: kit_ok}]}}]})", type, lastPage));
+                       {include: Kit/TabBar, with: {tabs: [{repeat: 3, tab: T$i, icon: map, text: kit_ok}]}}]})",
+                        type, lastPage));
         EXPECT_THAT(TakeLog(), ElementsAre("show P0", "at P0"));
         return The<LoggingTabs>();
     }
@@ -60,7 +61,8 @@ TEST_F(TabsTest, PagesSlideAndTheLastWishFollowsWithoutItsParameter) {
     Wait(0.4f);
     EXPECT_LT(Named("P1").LocalPosition().x, 0);
     Wait(0.4f);
-    EXPECT_THAT(TakeLog(), ElementsAre("leave P0", "show! P2", "at P2", "hide P0", "leave P2", "show P1", "at P1", "hide P2"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("leave P0", "show! P2", "at P2", "hide P0", "leave P2", "show P1", "at P1", "hide P2"));
 }
 
 TEST_F(TabsTest, GoingBackAfterALongFrameLeavesThePageShown) {

@@ -13,7 +13,11 @@ TEST_F(SceneHelpersTest, AdaptationWeighsTheScreenBetweenTwoRatiosOnce) {
     const struct {
         int width, height;
         float weight, simpleScale;
-    } screens[] = {{600, 900, 0, 1}, {700, 1000, 0.4f, 1.05f}, {900, 1600, 0, 0.84375f}, {1280, 720, 0, 1.18519f}, {1024, 768, 1, 0.88889f}};
+    } screens[] = {{600, 900, 0, 1},
+                   {700, 1000, 0.4f, 1.05f},
+                   {900, 1600, 0, 0.84375f},
+                   {1280, 720, 0, 1.18519f},
+                   {1024, 768, 1, 0.88889f}};
     for (const auto& [width, height, weight, simpleScale] : screens) {
         Resize(width, height);
         Object& page = Template::Build(R"({active: false, scale: 2, rect: {anchor: stretch-x}, UIAjustForScreen:
@@ -30,7 +34,8 @@ TEST_F(SceneHelpersTest, AdaptationWeighsTheScreenBetweenTwoRatiosOnce) {
 TEST_F(SceneHelpersTest, BackgroundsGrowUntilTheyCoverTheScreen) {
     OnCanvas("{name: Picture, rect: {size: 100}, Image: {m_Sprite: UI/white}, AutoFitBackground: {}}");
     EXPECT_FLOAT_EQ(Named("Picture").LocalScale().x, 12.8f);
-    Object& adapted = Template::Build("{SpriteRenderer: {m_Sprite: Icons/coin}, UIAdapter: {m_Type: FullScreenSprite}}");
+    Object& adapted =
+        Template::Build("{SpriteRenderer: {m_Sprite: Icons/coin}, UIAdapter: {m_Type: FullScreenSprite}}");
     EXPECT_NEAR(adapted.LocalScale().x, 20, 1e-3);
 
     Object& late = Template::Build("{SpriteRenderer: {}, AutoFitBackground: {}, children: [{AutoFitBackground: {}}]}");

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.h"
-#include "engine/core/template.h"
 #include "engine/core/scenes.h"
+#include "engine/core/template.h"
 #include "foundation/data/static_data_mgr.h"
 #include "platform/haptics.h"
 #include "platform/platform.h"
@@ -44,7 +44,8 @@ protected:
     }
     static int PlayingEffects() {
         const auto sources = Named("SoundMgr").GetAllInChildren<AudioSource>();
-        return static_cast<int>(std::ranges::count_if(sources, [](auto* each) { return each != &Music() && each->IsPlaying(); }));
+        return static_cast<int>(
+            std::ranges::count_if(sources, [](auto* each) { return each != &Music() && each->IsPlaying(); }));
     }
 
     static constexpr double kSilent = 1e-4;

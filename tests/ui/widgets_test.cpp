@@ -70,7 +70,8 @@ protected:
                             maxScrollDistance: 3, scrollSpeedRadio: {1}},
             children: [{name: Mask}, {name: Content, children: [
                 {each: [{n: Culled, t: ""}, {n: Kept, t: NoDynamicUpdateVisibility}], name: $n, tag: $t, position: [0, 2],
-                 SpriteRenderer: {m_Size: 1}}]}]})", vertical ? "true" : "false", vertical ? 0.009f : 0.08f / 3));
+                 SpriteRenderer: {m_Size: 1}}]}]})",
+                     vertical ? "true" : "false", vertical ? 0.009f : 0.08f / 3));
         return The<ScrollControl>();
     }
     static Vec3 Content() { return Named("Content").LocalPosition(); }
