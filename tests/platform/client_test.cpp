@@ -8,8 +8,8 @@
 #include "engine/base/temp_folder.h"
 #include "platform/http/client.h"
 #include "platform/http/server.h"
-#include "tests/platform/online_game.h"
 #include "tests/support/online/browser.h"
+#include "tests/support/online/online_game.h"
 
 namespace wm::test {
 namespace {

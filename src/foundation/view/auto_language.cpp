@@ -8,7 +8,6 @@
 #include "engine/text/fonts.h"
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/events/event_mgr.h"
-#include "foundation/text/string_mgr.h"
 
 namespace wm {
 namespace {
@@ -21,7 +20,7 @@ T ForLanguage(const T& simplified, const T& traditional, const T& other) {
 
 }  // namespace
 
-WM_COMPONENT(AutoLanguageBase, Component);
+WM_COMPONENT(AutoLanguageBase, Component, m_CatchUp);
 WM_COMPONENT(AutoLanguageFonts, AutoLanguageBase);
 WM_COMPONENT(AutoLanguageString, AutoLanguageBase, m_StringRefName);
 WM_COMPONENT(AutoLanguageText, AutoLanguageBase, textCN, textEN, textCNTR);
@@ -33,10 +32,12 @@ WM_COMPONENT(AutoCharactorSpacing, Component, SpaceDeltaForChinese);
 
 void AutoLanguageBase::OnEnable() {
     EventMgr::AddEventHandler("LanguageChanged", {this, &AutoLanguageBase::AutoSet});
+    if (mLanguageWhenDisabled && mLanguageWhenDisabled != StringMgr::Language()) AutoSet();
 }
 
 void AutoLanguageBase::OnDisable() {
     EventMgr::RemoveEventHandler("LanguageChanged", {this, &AutoLanguageBase::AutoSet});
+    if (m_CatchUp) mLanguageWhenDisabled = StringMgr::Language();
 }
 
 void AutoLanguageBase::SetText(const std::string& text) const {

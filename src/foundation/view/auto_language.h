@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
+#include "foundation/text/string_mgr.h"
 
 /// Small components that fit what a scene shows to the player's language. Each acts on its own object, and does
 /// nothing where that lacks a label or a picture. Settings that end in CN serve simplified Chinese, those in CNTR
@@ -15,12 +17,17 @@ class AutoLanguageBase : public Component {
 public:
     virtual void AutoSet() = 0;
 
+    bool m_CatchUp = false;  ///< When enabled again, it also applies a change that it has missed.
+
 protected:
     void OnStart() override { AutoSet(); }
     void OnEnable() override;
     void OnDisable() override;
 
     void SetText(const std::string& text) const;
+
+private:
+    std::optional<StringMgr::ELanguage> mLanguageWhenDisabled;
 };
 
 /// Has all text drawn with the language's own letter shapes and line breaking. One, on a kept object, is enough.

@@ -17,7 +17,8 @@ bool IsServiceLocal() {
 
 std::string SignInOffer(std::string_view refName) {
     const std::string& offer = StringMgr::Get(refName);
-    return IsServiceLocal() ? offer + "\n<size=70%>" + StringMgr::Get("account_local") + "</size>" : offer;
+    return IsServiceLocal() ? offer + "<size=40%>\n \n</size><size=70%>" + StringMgr::Get("account_local") + "</size>"
+                            : offer;
 }
 
 void AskForNickname(const Action& then) {

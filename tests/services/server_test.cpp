@@ -1,0 +1,140 @@
+// The game against a real wildmarch-server.
+
+#include <csignal>
+
+#include "engine/base/settings.h"
+#include "engine/core/world.h"
+#include "profile/global_data.h"
+#include "services/account/cloud_save_mgr.h"
+#include "services/leaderboard/ui_level_leader_board.h"
+#include "tests/services/online_test.h"
+#include "tests/support/online/browser.h"
+#include "tests/support/online/online_game.h"
+
+namespace wm::test {
+namespace {
+
+class ServerTest : public OnlineTest {
+protected:
+    ServerTest() { Settings::Set("online.address", mServer.Address()); }
+
+    /// All that the cloud carries, without what changes by itself.
+    static BoxedMap Profile() {
+        BoxedMap profile = GlobalData::SaveToCloudDataFormat();
+        profile.Remove("LastSaveTime");
+        profile.Remove("LaunchCount");
+        return profile;
+    }
+
+    TempFolder mServerFolder;
+    ServerProcess mServer{mServerFolder.Path() + "/server.db"};
+};
+
+TEST_F(ServerTest, FrozenOrKilledServerCostsNeitherFramesNorLocalData) {
+    StageOnline();
+    The<UILevelLeaderBoard>().SetEnabled(false);
+    SignIn("ann");
+    GlobalData::PlayerData.AddDiamond(5);
+    const BoxedMap profile = Profile();
+    TapWhenReady("Account");
+    TapWhenReady("Sync");
+    Wait(0.5f);
+
+    mServer.Signal(SIGSTOP);
+    Find("OkCancelDlg").SendMessage("OnOkBtn");
+    // At the pace of a game with a window, which waits for no answer.
+    for (int frame = 0; frame < 300; ++frame) {
+        Platform::Current().Pump(EPace::Free);
+        World::Current().Step(1.0f / 60);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the request is still under way";
+    mServer.Signal(SIGKILL);
+    WaitForText("ui_数据保存到云端失败");
+
+    TapWhenReady("ViewCloud");
+    TapWhenReady("ChooseDataDialog/Close");
+    TapAndConfirm("Sync");  // A failure does not start the minute's wait.
+    Wait(0.5f);
+    EXPECT_EQ(TakeErrors("Cloud Save: "), 3);
+
+    Launch();
+    WaitForScene("Login");
+    TapWhenReady("Account");
+    TapWhenReady("OpenSignIn");
+    WaitForText("ui_账号登录失败提示");
+    TapWhenReady("SignInDialog/Close");
+    TapWhenReady("Start");
+    WaitForScene("Menu");
+    EXPECT_EQ(Profile(), profile);
+    EXPECT_EQ(TakeErrors().size(), 3) << "the session, the sign-in, and the session after it";
+}
+
+using LongServerTest = ServerTest;
+
+TEST_F(LongServerTest, AccountCarriesAProfileToAnotherDeviceRanksAmongOthersAndIsDeleted) {
+    for (const auto& [name, score] : {std::pair{"Bob", 90}, {"Cid", 40}}) {
+        OnlineGame rival({.address = mServer.Address()});
+        rival.SignIn(name, "create");
+        rival.Await(rival.authentication->UpdatePlayerName(name));
+        rival.Await(rival.leaderboards->AddPlayerScore("level1", score));
+    }
+    Browser browser;
+    const auto signInFromTheTitle = [&](const std::string& dataFolder, const std::string& button) {
+        Launch({.dataFolder = dataFolder});
+        Frames();
+        JumpToScene("Login");
+        TapWhenReady("Account");
+        EXPECT_FALSE(ShowsText(StringMgr::Get("account_local")));
+        browser.Open(PageOpenedBy([&] { TapWhenReady("OpenSignIn"); }));
+        browser.Submit("ann", kPassword, button);
+        EXPECT_EQ(browser.Text("h1"), "All done here");
+        WaitForScene("Menu");
+        JumpToScene("Login");
+        TapWhenReady("Account");
+    };
+
+    const TempFolder home, away;
+    signInFromTheTitle(home.Path(), "#create");
+    TapWhenReady("Rename");
+    EnterText("Annie");
+    WaitForText("ui_修改昵称成功");
+    GlobalData::PlayerData.AddDiamond(30);
+    GlobalData::PlayerData.UpgradeGameCard(GlobalData::PlayerData.GameCardLevelMap.begin()->first);
+    GlobalData::PlayerData.GetCurrentCardGroup()->Name = "Prickly";
+    GlobalData::LevelProgress.SetCurPassedLevel(1);
+    GlobalData::LevelProgress.SetLevelRecord(1, 60);
+    TapAndConfirm("Sync");
+    WaitForText("ui_数据保存到云端成功");
+    const BoxedMap profile = Profile();
+
+    signInFromTheTitle(away.Path(), "#sign-in");
+    ASSERT_NE(Profile(), profile);
+    TapWhenReady("ViewCloud");
+    TapAndConfirm("UseCloud");
+    WaitForScene("Menu");
+    EXPECT_EQ(Profile(), profile);
+
+    StageOnline({.dataFolder = away.Path()});
+    The<UILevelLeaderBoard>().Load(1);
+    Wait(0.5f);
+    for (int i = 0; const char* name : {"Bob", "(You)Annie", "Cid"})
+        EXPECT_EQ(TextOf(Format("Place_{0}/Name", i++)), name);
+    TapWhenReady("ShowBoard");
+    Wait(1.5f);
+    EXPECT_EQ(TextOf("Row_1/Name") + TextOf("Row_1/Score") + TextOf("Row_2/Name"), "(You)Annie60Cid");
+    TapWhenReady("CloseBoard");
+
+    TapWhenReady("Account");
+    browser.Open(PageOpenedBy([&] { TapAndConfirm("DeleteAccount"); }));
+    browser.Submit("ann", kPassword, "#delete");
+    EXPECT_EQ(browser.Text("h1"), "Account deleted");
+    StageOnline({.dataFolder = home.Path()});
+    EXPECT_FALSE(AuthenticationMgr::HasAccount());
+    The<UILevelLeaderBoard>().Load(1);
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("Place_1/Name"), "Cid");
+    Quit();
+}
+
+}  // namespace
+}  // namespace wm::test
