@@ -1,0 +1,82 @@
+#include "engine/base/format.h"
+#include "foundation/data/static_data_mgr.h"
+#include "foundation/text/string_mgr.h"
+#include "scenes/game/shop/gs_shop.h"
+#include "tests/scenes/game/level_test.h"
+#include "ui/guide/ui_guide_mgr.h"
+
+namespace wm::test {
+namespace {
+
+using ShopLookTest = LevelTest;
+
+TEST_F(ShopLookTest, FitsEveryShapeOfScreen) {
+    for (const int width : {1280, 960, 1680}) {
+        Launch({.width = width});
+        Resume({.round = 8,
+                .coins = 14,
+                .lives = 3,
+                .wins = 4,
+                .team = {"flamingo", "hedgehog", "", "leopard", "crocodile"},
+                .offers = {"turtle", "parrot", "honeybee", "caterpillar", "penguin"},
+                .foods = {"coconut", "cookie"}});
+        Drop(Food(0), Member(1));
+        Drop(Offer(4), "FreezeIcon");
+        Wait(6);
+        Look(Concat("shop_", width));
+        Press(Offer(1));
+        MoveTo(Member(3));
+        Wait(0.4f);
+        Look(Concat("drag_", width));
+        Release();
+        mPlayer->Settle();
+        Wait(1);
+        Tap(Member(1));
+        Wait(0.2f);
+        Look(Concat("tip_", width));
+    }
+}
+
+class ShopLanguageTest : public LevelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShopLanguageTest, EveryTextFitsItsBox) {
+    Launch();
+    const auto language = static_cast<StringMgr::ELanguage>(GetParam());
+    StringMgr::SetLanguage(language);
+    const std::string code = StringMgr::GetLanguageCode(language);
+    Resume({.coins = 0, .team = {"hen"}, .offers = {"caterpillar", "skunk", "kangaroo"}, .foods = {"cookie", "cake"}});
+
+    Tap(Offer(1));
+    Wait(0.2f);
+    Look("tip_" + code);
+    Drag(Offer(0), Member(1));
+    Wait(0.4f);
+    Look("ad_offer_" + code);
+    TapWhenReady("DeclineAd");
+    TapWhenReady("OpenMenu");
+    Wait(0.4f);
+    Look("game_menu_" + code);
+
+    const auto expectFit = [](Label& label, const std::string& text) {
+        label.m_Text = text;
+        EXPECT_FALSE(label.Overflows()) << text;
+    };
+    const UIGuideMgr& guides = The<UIGuideMgr>();
+    for (const auto& guide : guides.m_Guides) {
+        for (const std::string& line : guide.m_DialogTextList)
+            expectFit(*guides.m_TextDialogText, StringMgr::Get(line));
+    }
+    Label& name = *ShopState().m_ShopCardSlots[0]->Card->m_OfferFace->m_Name;
+    for (const auto& [id, card] : StaticDataMgr::Instance().CardDataMap) {
+        expectFit(name, StringMgr::Get(card.Name));
+        const SkillData* skill = StaticDataMgr::Instance().SkillDataMap.Find(card.SkillID3);
+        UITip::Show({.Title = UITip::GetCardName(&card), .Text = UITip::GetSkillText(skill)});
+        EXPECT_FALSE(The<UITip>().m_Title->Overflows() || The<UITip>().m_Text->Overflows()) << card.ImageName;
+        UITip::Hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguageTest, testing::Range(0, kLanguageCount));
+
+}  // namespace
+}  // namespace wm::test
