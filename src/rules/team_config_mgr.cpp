@@ -109,7 +109,7 @@ void SaveTeamConfig(const Team& team, int gameRound, int totalScore, const std::
         try {
             const std::lock_guard lock(mInstance->mWriteFileLock);
             Files::MakeFolder(roundFolder);
-            Files::WriteAtomically(path, TeamConfigData::Of(team, gameRound, totalScore).Save());
+            Files::Write(path, TeamConfigData::Of(team, gameRound, totalScore).Save());
         } catch (const Error& error) {
             Log::Error(Format("队伍配置保存失败：{0}，异常：{1}", path, error.what()));
             return;

@@ -51,7 +51,7 @@ struct OpenFile {
     int descriptor;
 };
 
-void WriteAndSync(const std::string& path, std::string_view bytes) {
+void WriteFile(const std::string& path, std::string_view bytes, bool sync) {
     OpenFile file(
         Take(EStep::Create, path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); }));
     while (!bytes.empty()) {
@@ -59,7 +59,7 @@ void WriteAndSync(const std::string& path, std::string_view bytes) {
         const std::size_t piece = gFaultHook ? std::min<std::size_t>(bytes.size(), 32) : bytes.size();
         bytes.remove_prefix(Take(EStep::Write, path, [&] { return write(file.descriptor, bytes.data(), piece); }));
     }
-    Take(EStep::Sync, path, [&] { return fsync(file.descriptor); });
+    if (sync) Take(EStep::Sync, path, [&] { return fsync(file.descriptor); });
     Take(EStep::Close, path, [&] { return close(std::exchange(file.descriptor, -1)); });
 }
 
@@ -92,10 +92,14 @@ std::string Read(const std::string& path) {
     return bytes;
 }
 
+void Write(const std::string& path, std::string_view bytes) {
+    WriteFile(path, bytes, false);
+}
+
 void WriteAtomically(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     try {
-        WriteAndSync(temporary, bytes);
+        WriteFile(temporary, bytes, true);
         Rename(temporary, path);
     } catch (const FileError&) {
         unlink(temporary.c_str());

@@ -28,6 +28,8 @@ bool Exists(const std::string& path);
 bool AreSame(const std::string& first, const std::string& second);
 std::string Read(const std::string& path);
 
+/// Without waiting for the disk: for what can be made again.
+void Write(const std::string& path, std::string_view bytes);
 /// Replaces the file so that, whenever the process or the power ends, it is wholly old or wholly new. The bytes go
 /// through `path` + ".tmp", so two writes of one path must not overlap.
 void WriteAtomically(const std::string& path, std::string_view bytes);
