@@ -58,6 +58,7 @@ void MenuSubPage_Level::OnHide() {
 }
 
 void MenuSubPage_Level::AddAllLevelIcons() {
+    mLevelIconDic.clear();
     m_CurLevelSign->SetActive(false);
     for (LevelIcon* icon : m_LevelIconRoot->GetAllInChildren<LevelIcon>()) {
         icon->Initialize();

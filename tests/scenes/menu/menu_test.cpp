@@ -1,0 +1,100 @@
+#include "tests/scenes/menu/menu_test.h"
+
+#include "engine/canvas/button.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/core/scenes.h"
+#include "engine/input/screen.h"
+#include "foundation/data/static_data_mgr.h"
+#include "foundation/save/crypto_prefs.h"
+#include "scenes/menu/tiles/card_tile.h"
+#include "ui/guide/ui_guide_mgr.h"
+
+namespace wm::test {
+
+void MenuTest::Open(const Action& prepare, const Options& options) {
+    for (const std::string guide : {"第一次打开游戏", "第一次进入商店", "第一次购买卡包成功"}) {
+        CryptoPrefs::SetBool("guide_Menu_" + guide, true);
+    }
+    Launch(options);
+    WaitUntil([] { return !Scenes::ActiveName().empty() && Scenes::ActiveName() != "Start"; }, "the start-up");
+    RunIfSet(prepare);
+    JumpToScene("Menu");
+    Wait(0.7f);
+}
+
+void MenuTest::GoTo(const std::string& tab) {
+    TapWhenReady(tab);
+    Wait(0.7f);
+}
+
+void MenuTest::FollowGuide() {
+    WaitUntil([] { return UIGuideMgr::CurShowingGuide() != nullptr; }, "a guide");
+    const auto isPointing = [&] {
+        if (IsShown("GuideHand") || IsShown("GuideHandSprite")) return true;
+        Tap(Screen::Size() * Vec2(0.5f, 0.95f));
+        return false;
+    };
+    WaitUntil(isPointing, "the guide's hand");
+    Frames(2);
+    Tap(Find("GuideMask").Child(0));
+    WaitUntilGone("GuideMask");
+}
+
+void MenuTest::WaitUntilGone(const std::string& name) {
+    WaitUntil([&] { return !IsShown(name); }, name + " to go");
+}
+
+void MenuTest::WaitForToast(const std::string& text) {
+    WaitUntil([&] { return ShowsText(text); }, text, 8);
+}
+
+void MenuTest::TapTile(const std::string& name) {
+    ScrollView& view = *Find(Tiles().front()).GetInParents<ScrollView>();
+    const auto isInView = [&] {
+        const Object* tile = Object::Find(name);
+        return tile && view.Viewport().Layout()->WorldRect().Contains(tile->Position());
+    };
+    const auto turnWheel = [&](float notches) {
+        MoveTo(view, 1);
+        Input::Inject::Wheel({0, notches});
+        Wait(0.4f);
+    };
+    if (!isInView()) turnWheel(100);
+    for (int turns = 0; turns < 20 && !isInView(); ++turns) turnWheel(-4);
+    TapWhenReady(name);
+}
+
+void MenuTest::TypeDeckName(const std::string& name) {
+    TapWhenReady("NameInput");
+    PressKey(EKey::SelectAll);
+    PressKey(EKey::Backspace);
+    if (!name.empty()) Type(name);
+}
+
+std::uint32_t MenuTest::CardID(const std::string& picture) {
+    for (const auto& [id, card] : StaticDataMgr::Instance().CardDataMap) {
+        if (card.ImageName == picture) return id;
+    }
+    throw Error("No card has the picture " + picture);
+}
+
+std::vector<std::string> MenuTest::Tiles() {
+    std::vector<CardTile*> tiles = Find("Menu").GetAllInChildren<CardTile>();
+    std::ranges::sort(tiles, {}, [](const CardTile* tile) {
+        const Vec3 at = tile->GetObject().LocalPosition();
+        return std::pair(-at.y, at.x);
+    });
+    std::vector<std::string> names;
+    for (const CardTile* tile : tiles) names.push_back(tile->GetObject().Name());
+    return names;
+}
+
+bool MenuTest::IsGrey(const std::string& tile) {
+    return Find(tile + "/Face/Picture").Get<Image>()->m_Grey;
+}
+
+bool MenuTest::IsUsable(const std::string& button) {
+    return Find(button).Get<Button>()->IsUsable();
+}
+
+}  // namespace wm::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "profile/global_data.h"
+#include "tests/support/game/game_test.h"
+
+namespace wm::test {
+
+/// A test in the main menu of the real game. Tiles go by their picture's name: "Tile_owl".
+class MenuTest : public GameTest {
+protected:
+    /// Launches the game and opens the menu, as a player who knows its guides. `prepare` may change the profile first.
+    void Open(const Action& prepare = nullptr, const Options& options = {});
+    /// Taps a tab and waits until its page is at rest.
+    void GoTo(const std::string& tab);
+    /// Reads the guide that is up or about to be, and taps what it points at.
+    void FollowGuide();
+    void WaitUntilGone(const std::string& name);
+    void WaitForToast(const std::string& text);
+    /// Turns the wheel until the tile is wholly in the grid's view, and taps it.
+    void TapTile(const std::string& name);
+    void TypeDeckName(const std::string& name);
+
+    static PlayerData& Player() { return GlobalData::PlayerData; }
+    static std::uint32_t CardID(const std::string& picture);
+    /// The names of the active tiles, in reading order.
+    static std::vector<std::string> Tiles();
+    static bool IsGrey(const std::string& tile);
+    static bool IsUsable(const std::string& button);
+};
+
+}  // namespace wm::test
