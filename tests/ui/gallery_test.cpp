@@ -43,7 +43,9 @@ protected:
     CalendarListener mListener;
 };
 
-TEST_F(GalleryTest, NoTextOverflowsInAnyLanguage) {
+using LongGalleryTest = GalleryTest;
+
+TEST_F(LongGalleryTest, NoTextOverflowsInAnyLanguage) {
     for (int language = static_cast<int>(ESystemLanguage::English);
          language <= static_cast<int>(ESystemLanguage::Indonesian); ++language) {
         TempFolder saves;
