@@ -43,6 +43,7 @@ CardPtr CardNamed(const UITeam& row, const std::string& place) {
 /// Gives the row the line-up that the operation has for it, such as "12,n,7,n,n".
 void LineUp(UITeam& row, const BattleOperation& operation) {
     const auto text = OptionalParam<std::string>(operation, Concat("team", row.TeamID()));
+    if (!text && row.CardCount() == row.SlotCount()) return;  // A full row takes nobody, and gets no line-up.
     if (!text) throw Error("_AllSummonJoinTeamProcess，服务器没有发来最终的站位信息");
     const auto places = Split(*text, ",");
     if (Count(places) < row.SlotCount()) Log::Error("_AllSummonJoinTeamProcess，服务器发来的最终站位数量不对");
