@@ -46,12 +46,6 @@ protected:
         Frames(3);
     }
 
-    void WaitForText(std::string_view refName) {
-        const std::string text = StringMgr::Get(refName);
-        ASSERT_FALSE(text.empty()) << refName;
-        WaitUntil([&] { return ShowsText(text); }, refName);
-    }
-
     /// Presses the button and agrees to the question that it brings up.
     void TapAndConfirm(const std::string& button) {
         TapWhenReady(button);

@@ -111,9 +111,4 @@ void LevelTest::Drop(const Aim& from, const Aim& to) {
     mPlayer->Settle();
 }
 
-void LevelTest::WaitForText(std::string_view refName) {
-    ASSERT_NE(StringMgr::Get(refName), "");
-    WaitUntil([&] { return ShowsText(StringMgr::Get(refName)); }, refName, 8);
-}
-
 }  // namespace wm::test

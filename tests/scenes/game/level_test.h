@@ -43,8 +43,6 @@ protected:
     static Aim Food(int slot);
     /// A drag, and everything that comes of it.
     void Drop(const Aim& from, const Aim& to);
-    /// Waits for a label with the text of that name.
-    void WaitForText(std::string_view refName);
 
     std::optional<LevelPlayer> mPlayer;
 };

@@ -40,7 +40,7 @@ TEST_F(DecksTest, OnlyACompleteDeckWithANameIsSaved) {
     TapTile("Tile_robin");
     TypeDeckName("");
     TapWhenReady("SaveButton");
-    WaitForToast("Give the deck a name.");
+    WaitForText("ui_cardgroup_卡组名称不能为空");
     EXPECT_TRUE(Deck(0).Cards.Contains(CardID("rabbit"))) << "the editor works on a copy";
 
     TypeDeckName("<b>Birds");
@@ -58,7 +58,7 @@ TEST_F(DecksTest, AnUnchangedDeckLeavesTheEditorOpenAndCancelDropsChanges) {
     TapTile("Tile_rabbit");
     TapTile("Tile_rabbit");
     TapWhenReady("SaveButton");
-    WaitForToast("Deck saved");
+    WaitForText("ui_tip_保存成功");
     TapTile("Tile_robin");
     TapWhenReady("BackButton");
     WaitUntilGone("EditorPage");
@@ -74,12 +74,12 @@ TEST_F(DecksTest, AFullStageRefusesMore) {
     TapWhenReady("CardGroupCover_0_EditBtn");
     EXPECT_THAT(Tiles(), Not(Contains("Tile_fly")));
     TapTile("Tile_robin");
-    WaitForToast("Stage 1 has no room for more animals.");
+    WaitForText("ui_cardgroup_宠物数量上限提示", "1");
     EXPECT_TRUE(IsGrey("Tile_robin"));
 
     TapTile("Tile_corn");
     TapTile("Tile_corn");
-    WaitForToast("Stage 2 has no room for more food.");
+    WaitForText("ui_cardgroup_食物数量上限提示", "2");
     EXPECT_TRUE(IsGrey("Tile_corn"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(DecksTest, ARenameIsSavedAtOnceUnlessTheNameIsTaken) {
     EXPECT_FALSE(IsUsable("RenameButton"));
     TypeDeckName("Fish");
     TapWhenReady("RenameButton");
-    WaitForToast("Another deck has that name.");
+    WaitForText("ui_tip_名称重复");
     TypeDeckName("Beasts");
     TapWhenReady("RenameButton");
     TapWhenReady("BackButton");
@@ -122,7 +122,7 @@ TEST_F(DecksTest, DeletingTheDeckInUseFallsBackAndTheLastOneStays) {
     TapWhenReady("CardGroupCover_0_EditBtn");
     EXPECT_TRUE(fish.expired()) << "no cover keeps a deleted deck";
     TapWhenReady("DeleteButton");
-    WaitForToast("your only deck");
+    WaitForText("ui_cardgroup_不能删除唯一的卡组");
     EXPECT_EQ(Player().CardGroupList.size(), 1U);
 }
 

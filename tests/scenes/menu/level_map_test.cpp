@@ -108,7 +108,7 @@ TEST_F(LevelMapTest, WithoutADeckItLeadsToTheDecks) {
     Player().CardGroupList.clear();
     Tap("LevelIcon_2");
     EXPECT_EQ(TakeErrors("当前没有卡片组"), 1);
-    WaitForToast("Choose a deck");
+    WaitForText("ui_卡组_进入游戏没有卡组的提示");
     WaitFor("CardGroupCover_New", 2);
     EXPECT_EQ(GlobalData::LevelProgress.CurLevel, 3U);
 }

@@ -44,10 +44,6 @@ void MenuTest::WaitUntilGone(const std::string& name) {
     WaitUntil([&] { return !IsShown(name); }, name + " to go");
 }
 
-void MenuTest::WaitForToast(const std::string& text) {
-    WaitUntil([&] { return ShowsText(text); }, text, 8);
-}
-
 void MenuTest::TapTile(const std::string& name) {
     ScrollView& view = *Find(Tiles().front()).GetInParents<ScrollView>();
     const auto isInView = [&] {

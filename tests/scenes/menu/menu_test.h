@@ -15,7 +15,6 @@ protected:
     /// Reads the guide that is up or about to be, and taps what it points at.
     void FollowGuide();
     void WaitUntilGone(const std::string& name);
-    void WaitForToast(const std::string& text);
     /// Turns the wheel until the tile is wholly in the grid's view, and taps it.
     void TapTile(const std::string& name);
     void TypeDeckName(const std::string& name);

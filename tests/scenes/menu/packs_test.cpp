@@ -38,7 +38,7 @@ protected:
 TEST_F(PacksTest, APackCostsItsPriceAndOpensInBatches) {
     OpenShop(20);
     TapWhenReady("pack_river/Buy");
-    WaitForToast("Not enough diamonds");
+    WaitForText("ui_钻石不足");
     EXPECT_EQ(TextOf("DiamondCounter"), "20");
 
     TapWhenReady("pack_meadow/Buy");

@@ -1,6 +1,8 @@
 #include "tests/support/game/game_test.h"
 
+#include "engine/base/format.h"
 #include "engine/core/template.h"
+#include "foundation/text/string_mgr.h"
 
 namespace wm::test {
 
@@ -13,6 +15,12 @@ Object& GameTest::Stage(const std::string& yaml, const Options& options) {
     Object& staged = Template::Build(yaml);
     Frames();
     return staged;
+}
+
+void GameTest::WaitForText(std::string_view refName, std::string_view value) {
+    const std::string text = Format(StringMgr::Get(refName), value);
+    ASSERT_NE(text, "") << refName;
+    WaitUntil([&] { return ShowsText(text); }, refName);
 }
 
 void GameTest::Look(const std::string& name) const {

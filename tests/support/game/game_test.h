@@ -15,6 +15,9 @@ protected:
     Object& Stage(const std::string& yaml, const Options& options);
     Object& Stage(const std::string& yaml) { return Stage(yaml, {}); }
 
+    /// Waits for a label with the text of that name, whose "{0}" is `value`.
+    void WaitForText(std::string_view refName, std::string_view value = "");
+
     /// Fails the test if a label overflows its box. When WILDMARCH_SHOTS names a folder, also leaves a screenshot
     /// there.
     void Look(const std::string& name) const;
