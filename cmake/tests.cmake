@@ -44,6 +44,7 @@ wm_tests(ui USES game_fixtures NEEDS content)
 wm_tests(services USES game_fixtures NEEDS content wildmarch-server)
 wm_tests(scenes USES game_fixtures NEEDS content)
 wm_tests(app USES game_fixtures NEEDS content wildmarch)
+target_link_libraries(app_tests PRIVATE X11)
 wm_tests(content USES checks bots NEEDS content)
 
 add_test(NAME Bake.Jobs COMMAND ${WILDMARCH_BAKE} ${CMAKE_SOURCE_DIR}/tests/bake/jobs_test.py)

@@ -46,7 +46,12 @@ Object& Driver::Root() {
 
 void Driver::Frames(int count) {
     if (!mApplication) throw Error("The game is not running");
-    for (int i = 0; i < count; ++i) mApplication->Step();
+    for (int i = 0; i < count; ++i) {
+        const long long before = Time::FrameCount();
+        mApplication->Step();
+        // Its clock stands still from then on, so no wait would ever time out.
+        if (Time::FrameCount() == before) throw Error("The game has quit");
+    }
 }
 
 void Driver::Wait(float seconds) {

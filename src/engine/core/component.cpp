@@ -39,6 +39,18 @@ Job Delay(Component& owner, std::vector<Job>& owned, float seconds, std::optiona
     return Track(owned, World::Current().mDelayedCalls, call);
 }
 
+/// Game code that is called between frames counts as inside one: a scene load must not free what is running.
+class CallbackScope {
+public:
+    CallbackScope() = default;
+    ~CallbackScope() { World::Current().mBusy = mWasBusy; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+
+private:
+    bool mWasBusy = std::exchange(World::Current().mBusy, true);
+};
+
 void StopAll(std::vector<Job>& jobs) {
     for (const Job& job : jobs) job.Stop();
     jobs.clear();
@@ -47,6 +59,7 @@ void StopAll(std::vector<Job>& jobs) {
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
+    const CallbackScope scope;
     mEnabled = enabled;
     SyncEnabled();
 }
@@ -59,6 +72,7 @@ Job Component::StartRoutine(Routine routine) {
     if (!mObject->IsActive() || mEnded) return {};
     const auto run = std::make_shared<detail::RoutineRun>(*this, std::move(routine));
     Job job = Track(mRoutines, World::Current().mRoutines, run);
+    const CallbackScope scope;
     run->Resume();
     return job;
 }
@@ -81,6 +95,7 @@ void Component::CancelDelayedCalls() {
 
 // Each step asks afresh what is owed, because any callback may switch any object on or off again.
 void Component::CatchUp(std::vector<Component*> components) {
+    const CallbackScope scope;
     std::ranges::stable_sort(components, {}, &Component::mOrder);
     for (Component* component : components) component->SyncCreated();
     for (Component* component : components) component->SyncEnabled();

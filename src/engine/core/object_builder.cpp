@@ -155,8 +155,9 @@ Object& ObjectBuilder::CopyTree(const Object& original, Object& parent) {
 
     for (const auto& component : original.mComponents) {
         const ComponentType* type = ComponentType::Of(*component);
-        if (!type) continue;  // What is not declared cannot be made.
-        Component& twin = copy.AddDormant(type->Make());
+        std::unique_ptr<Component> made = type ? type->Make() : nullptr;
+        if (!made) continue;  // It is not declared, or needs arguments.
+        Component& twin = copy.AddDormant(std::move(made));
         twin.mEnabled = component->mEnabled;
         twin.mOrder = component->mOrder;
         mClones.Add(*component, twin);

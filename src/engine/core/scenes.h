@@ -11,8 +11,8 @@ namespace wm::Scenes {
 
 bool Exists(const std::string& name);
 
-/// During a frame the load happens at its end (the last request wins); between frames, at once. A scene that is
-/// missing or faulty leaves the present one as it is: the error is logged, or thrown between frames.
+/// In a frame or a callback the load happens at the frame's end (the last request wins); otherwise at once. A scene
+/// that is missing or faulty leaves the present one as it is: the error is logged, or thrown by a load made at once.
 void Load(const std::string& name);
 
 /// Loads at the end of this frame or the next, and answers when the scene stands or has been refused.

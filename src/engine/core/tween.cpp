@@ -68,8 +68,12 @@ void ForEachTweenOf(const Object& object, Visit visit) {
 
 // Older tweens are stepped first, so one gives way before it can spoil the value that a newer one starts from.
 void TweenRun::Step() {
-    const auto hasBegun = [](const auto& rival) { return !rival.expired() && rival.lock()->IsDue(); };
-    if (std::ranges::any_of(newerRivals, hasBegun)) return Stop();
+    // One that was only waiting for this one's end lets it take its last step.
+    const auto cutsIn = [this](const auto& weak) {
+        const auto rival = weak.lock();
+        return rival && rival->IsDue() && rival->created + rival->delay + Time::kSlack < created + delay + seconds;
+    };
+    if (std::ranges::any_of(newerRivals, cutsIn)) return Stop();
     if (!IsDue() || Time::FrameCount() == frame) return;
 
     const bool over = Time::HasPassed(created + delay + seconds);

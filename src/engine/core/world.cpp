@@ -10,6 +10,13 @@ namespace {
 
 World* current = nullptr;
 
+/// What the finished jobs held is released only once the list is whole again.
+void DropFinished(World::Schedule& schedule) {
+    const auto finished = std::ranges::stable_partition(schedule, &detail::Timed::IsRunning);
+    const World::Schedule released(std::move_iterator(finished.begin()), std::move_iterator(finished.end()));
+    schedule.erase(finished.begin(), finished.end());
+}
+
 /// What is scheduled during the walk is reached too; it is up to each job to sit out the frame that began it.
 void Run(World::Schedule& schedule) {
     for (std::size_t i = 0; i < schedule.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows meanwhile
@@ -22,10 +29,7 @@ void Run(World::Schedule& schedule) {
             Log::Error(error.what());
         }
     }
-    // What the finished jobs held is released only once the list is whole again.
-    const auto finished = std::ranges::stable_partition(schedule, &detail::Timed::IsRunning);
-    const World::Schedule released(std::move_iterator(finished.begin()), std::move_iterator(finished.end()));
-    schedule.erase(finished.begin(), finished.end());
+    DropFinished(schedule);
 }
 
 }  // namespace
@@ -124,6 +128,7 @@ void World::RunDestruction() {
         for (Component* component : std::exchange(mRemoved, {})) {
             if (!component) continue;
             component->End();
+            DropFinished(mRoutines);
             std::erase_if(component->mObject->mComponents, [&](const auto& held) { return held.get() == component; });
         }
         DestroyNow(due);
@@ -139,23 +144,37 @@ void World::DestroyNow(const std::vector<Object*>& objects) {
     }
     Component::CatchUp(std::move(disabled));
 
+    // From here on nothing below them can be rescued, and whatever a callback still puts there ends as well.
+    std::vector<Handle<Object>> dying(objects.begin(), objects.end());
     std::vector<Component*> ending;
-    for (Object* object : objects) {
-        std::ranges::copy(object->GetAllInChildren<Component>(ESearch::IncludeInactive), std::back_inserter(ending));
-    }
-    // What was created first goes last: the others may still need it.
-    std::ranges::stable_sort(ending, std::greater{}, &Component::mOrder);
-    for (Component* component : ending) component->End();
+    const auto condemn = [&](Object& object) {
+        if (!std::exchange(object.mDying, true)) dying.emplace_back(&object);
+        for (const auto& component : object.mComponents) {
+            if (!component->mEnded) ending.push_back(component.get());
+        }
+    };
+    do {
+        // What was created first goes last: the others may still need it.
+        std::ranges::stable_sort(ending, std::greater{}, &Component::mOrder);
+        for (Component* component : std::exchange(ending, {})) component->End();
+        for (Object* object : objects) object->ForEachInTree(ESearch::IncludeInactive, condemn);
+    } while (!ending.empty());
 
-    for (Object* object : std::vector<Handle<Object>>(objects.begin(), objects.end())) {
+    DropFinished(mRoutines);  // The destructors of a routine's locals may still use its component.
+    for (Object* object : dying) {
         if (object) object->Detach();
     }
 }
 
 void World::DestroyTopLevel(bool keptToo) {
-    std::vector<Object*> objects = mRoot->Children();
-    if (!keptToo) std::erase_if(objects, [](const Object* object) { return object->mKept; });
-    DestroyNow(objects);
+    // Last callbacks may make new objects. The limit is for one that keeps making its own successor.
+    constexpr int kMostRounds = 8;
+    for (int round = 0; round < kMostRounds; ++round) {
+        std::vector<Object*> objects = mRoot->Children();
+        if (!keptToo) std::erase_if(objects, [](const Object* object) { return object->mKept; });
+        if (objects.empty()) return;
+        DestroyNow(objects);
+    }
 }
 
 void World::LoadScene(const std::string& name) {

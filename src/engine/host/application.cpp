@@ -32,6 +32,7 @@ void Deliver(const NativeMessage& message) {
 
 Application::Application(const Options& options) : mOptions(options) {
     sQuitting = false;
+    sFailure.reset();
     Input::Reset();
     Screen::SetSize(options.width, options.height);
     Screen::SetFocus(true);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -20,9 +21,18 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kUsualFrameRate = 60;
 
+constexpr const char* kNoDisplay = "Cannot open a window: there is no display";
+
+/// Outside any session SDL is not even asked, because the Wayland library would print a complaint of its own.
+bool MayHaveDisplay() {
+    constexpr const char* kSigns[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+    return std::ranges::any_of(kSigns, SDL_getenv);
+}
+
 /// SDL's video system, for as long as it lives.
 struct Desktop {
     Desktop() {
+        if (!MayHaveDisplay()) throw Error(kNoDisplay);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -32,7 +42,7 @@ struct Desktop {
         // SDL falls back on drawing unseen, which is only right when it was asked for.
         if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
             SDL_Quit();
-            throw Error("Cannot open a window: there is no display");
+            throw Error(kNoDisplay);
         }
     }
     ~Desktop() { SDL_Quit(); }
@@ -171,7 +181,7 @@ void Window::Rumble(float strength, float seconds) {
 }
 
 void Window::ShowMessage(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (MayHaveDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace wm

@@ -9,7 +9,7 @@
 #include "engine/input/screen.h"
 #include "engine/text/fonts.h"
 #include "tests/engine/stage/stage_fixture.h"
-#include "tests/engine/virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 namespace wm::test {
 namespace {

@@ -57,6 +57,29 @@ TEST_F(ObjectTest, DestructionIsDeferredAndMayBeAskedFromAnyCallback) {
     EXPECT_THROW(child->GetObject(), Error);
 }
 
+TEST_F(ObjectTest, NothingEscapesOrSkipsItsEndByMovingInALastCallback) {
+    Probe& a = NewProbe("a");
+    const Handle<Object> child = &NewProbe("child", &a.GetObject()).GetObject();
+    Object& guest = NewProbe("guest").GetObject();
+    Notes();
+    a.mIn["destroy"] = [&] {
+        child->SetParent(nullptr);
+        guest.SetParent(&a.GetObject());
+    };
+    a.GetObject().Destroy();
+    Frames();
+    EXPECT_THAT(Notes(), testing::EndsWith("a.destroy guest.disable child.destroy guest.destroy"));
+    EXPECT_FALSE(child);
+}
+
+TEST_F(ObjectTest, WhatALastCallbackMakesEndsWithTheWorld) {
+    Probe& kept = NewProbe("kept");
+    kept.GetObject().KeepAcrossScenes();
+    kept.mIn["destroy"] = [] { NewProbe("late"); };
+    mWorld.reset();
+    EXPECT_THAT(Notes(), testing::EndsWith("late.enable late.disable late.destroy"));
+}
+
 TEST_F(ObjectTest, AnErrorEndsOnlyItsOwnCallback) {
     NewProbe("a").mIn["frame"] = [] { throw Error("bad row"); };
     NewProbe("b");

@@ -37,6 +37,16 @@ TEST_F(SceneTest, ALoadAskedForInAFrameHappensAtItsEndAndInOrder) {
     EXPECT_EQ(Notes(), "kept.quit a.quit b.quit b.disable a.disable a.destroy b.destroy kept.disable kept.destroy");
 }
 
+TEST_F(SceneTest, ALoadAskedForByACallbackBetweenFramesWaitsForTheNextFrame) {
+    Write("Scenes/Next", "children: []");
+    Object& a = Template::Build("{name: a, active: false, Probe: {}, children: [{name: b, Probe: {}}]}");
+    a.Get<Probe>()->mIn["create"] = [] { Scenes::Load("Next"); };
+    a.SetActive(true);
+    EXPECT_EQ(Notes(), "a.create b.create a.enable b.enable");
+    Frames();
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+}
+
 TEST_F(SceneTest, AFaultySceneIsRefusedWithFileLineAndNameAndTheOldOneStays) {
     Write("Loop", "include: Loop");
     const Handle<Probe> old = &NewProbe("old");

@@ -86,6 +86,21 @@ TEST_F(TimingTest, ARoutineCanEndItselfAndLetsGoOfWhatItHeld) {
     }
 }
 
+Routine Guarding(Probe* probe) {
+    const std::shared_ptr<Probe> guard(probe, [](Probe* held) { held->Note("unwound"); });
+    co_await Seconds(100);
+}
+
+TEST_F(TimingTest, ARoutineIsUnwoundBeforeItsComponentIsFreed) {
+    for (const bool wholeObject : {true, false}) {
+        Probe& probe = NewProbe("a");
+        probe.StartRoutine(Guarding(&probe));
+        wholeObject ? probe.GetObject().Destroy() : probe.Remove();
+        Frames();
+        EXPECT_THAT(Notes(), testing::EndsWith("a.destroy a.unwound"));
+    }
+}
+
 Routine Outer(bool* wentOn) {
     co_await After(0, [] { throw Error("inner fault"); });
     *wentOn = true;
@@ -121,6 +136,16 @@ TEST_F(TimingTest, TheNewerTweenOfAPropertyWins) {
     Frames(6);
     EXPECT_EQ(object.Position(), Vec3(0, 10, 0));
     EXPECT_FALSE(Tween::AnyRunning());
+}
+
+TEST_F(TimingTest, ATweenThatWaitsForTheEndOfAnotherLetsItFinish) {
+    Object& object = Object::Create("a");
+    bool completed = false;
+    Tween::Move(object, {10, 10, 0}, 0.2f).Ease(EEase::Linear).OnComplete([&] { completed = true; });
+    Tween::MoveAxis(object, EAxis::X, 0, 0.2f).Delay(0.2f);
+    Frames(4);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(object.Position(), Vec3(0, 10, 0));
 }
 
 TEST_F(TimingTest, OverlappingShakesAndPunchesEndWhereTheyBegan) {

@@ -8,7 +8,8 @@
 #include "engine/core/reflection.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
-#include "tests/engine/virtual_display.h"
+#include "tests/support/virtual_display.h"
+#include "tools/driver/driver.h"
 
 namespace wm {
 
@@ -55,6 +56,12 @@ TEST_F(ApplicationTest, DeliversMessagesAndFocusAndSavesAtTheEnd) {
     }
     Preferences::Unload();
     EXPECT_EQ(Preferences::GetString("diary"), "hello;blur;");
+}
+
+TEST_F(ApplicationTest, ADriverDoesNotWaitForEverOnAGameThatHasQuit) {
+    Application application({.headless = true});
+    Application::Quit();
+    EXPECT_THROW(Driver(application).Wait(1), Error);
 }
 
 TEST_F(ApplicationTest, WithoutADisplayThereIsNoWindow) {

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/device.h"
+#include "engine/base/files.h"
+#include "engine/base/preferences.h"
+#include "engine/base/temp_folder.h"
+#include "engine/base/text.h"
+#include "foundation/save/crypto_prefs.h"
+#include "foundation/save/page_store.h"
+#include "tests/app/close_window.h"
+#include "tests/support/online/child_process.h"
+#include "tests/support/virtual_display.h"
+
+namespace wm::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Options = std::vector<std::string>;
+
+void WaitForText(const std::string& file, const std::string& text) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!Files::Exists(file) || Files::Read(file).find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline) throw Error(file + " never said: " + text);
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+/// One run of the real program, on the test's data folder unless the options name another.
+class Program {
+public:
+    explicit Program(const Options& options = {}) : mProcess(Command(options)) {}
+
+    int Wait() { return mProcess.Wait(); }
+    void Signal(int signal) const { mProcess.Signal(signal); }
+    std::string ErrorFile() const { return mFolder.Path("errors"); }
+    std::vector<std::string> ErrorLines() const { return Split(Trim(Files::Read(ErrorFile())), "\n"); }
+
+private:
+    Options Command(const Options& options) const {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("wildmarch");
+        Options command = {"sh", "-c", R"(exec "$@" 2>"$0")", ErrorFile(), program};
+        command.insert(command.end(), options.begin(), options.end());
+        if (std::ranges::count(options, "--data-dir") == 0) command.push_back("--data-dir=" + Device::DataFolder());
+        return command;
+    }
+
+    TempFolder mFolder;
+    ChildProcess mProcess;
+};
+
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        std::signal(SIGINT, SIG_DFL);  // A shell's background jobs ignore it, and so would their children.
+    }
+
+    static void WaitForStart() { WaitForText(Device::DataFolder() + "/wildmarch.log", "Starting the edition"); }
+
+    TempFolder files;
+};
+
+TEST_F(ProgramTest, WhatKeepsItFromStartingIsToldInOneLine) {
+    const std::string plainFile = files.Write("plain", "");
+    const std::pair<Options, std::string> cases[] = {
+        {{"--nonsense"}, "--nonsense"},
+        {{"--seed", "many"}, "--seed"},
+        {{"--size", "12x"}, "'12x' is not a size"},
+        {{"--settings", files.Path("missing.yaml")}, "missing.yaml: No such file"},
+        {{"--settings", files.Write("bad.yaml", "channel: TapTap\nads: [")}, "bad.yaml:2:"},
+        {{"--data-dir", plainFile + "/saves"}, plainFile + "/saves: Not a directory"},
+        {{}, "there is no display"},
+    };
+    for (const auto& [options, message] : cases) {
+        Program program(options);
+        EXPECT_GT(program.Wait(), 0) << message;
+        EXPECT_THAT(program.ErrorLines(), ElementsAre(HasSubstr(message)));
+    }
+}
+
+TEST_F(ProgramTest, AFailedStartIsShownInABoxWhereThereIsADisplay) {
+    const VirtualDisplay display;
+    Program program({"--settings", files.Write("edition.yaml", "channel: Corner shop")});
+    WaitForText(program.ErrorFile(), "The game cannot start: The setting channel names no edition");
+    CloseWindow();
+    EXPECT_EQ(program.Wait(), 1);
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstRunning) {
+    const VirtualDisplay display;
+    Program first({"--size", "320x180"});
+    WaitForStart();
+
+    unsetenv("DISPLAY");  // Else it would wait for its message to be dismissed.
+    Program second;
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.ErrorLines(), ElementsAre(HasSubstr("already running")));
+
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait(), 0);
+}
+
+TEST_F(ProgramTest, SignalsAndTheCloseButtonAreTheFinalSave) {
+    constexpr int kCloseButton = 0;
+    const VirtualDisplay display;
+    for (const int ending : {SIGTERM, SIGINT, kCloseButton}) {
+        SCOPED_TRACE(ending);
+        Device::SetDataFolder(files.Path(std::to_string(ending)));
+        Program program({"--size", "320x180"});
+        WaitForStart();
+        ending == kCloseButton ? CloseWindow() : program.Signal(ending);
+        EXPECT_EQ(program.Wait(), 0);
+        EXPECT_THAT(program.ErrorLines(), ElementsAre(""));
+
+        // A new player's achievements have only been read, so no save but the final one writes their page.
+        PageStore saves;
+        saves.LoadAllPages();
+        EXPECT_TRUE(saves.FindPage("Achievement"));
+        EXPECT_NE(saves.GetOrCreatePage("PlayerData")->GetString("NickName"), "");
+        Preferences::Unload();
+        EXPECT_EQ(CryptoPrefs::GetInt("LaunchCount"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace wm::test
