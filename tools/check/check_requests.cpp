@@ -116,6 +116,8 @@ void Requests::ReadNode(const DataNode& node) {
         ReadObjects(node.text.substr(kTemplate.size()));
     } else if (node.key == "m_SfxName") {
         mSounds.names.insert(node.text);
+    } else if (node.key == "m_SoundName" || node.key == "m_SoundEffectRefName") {
+        Ask(mSounds, node.text, node);
     } else if (node.key == "m_EffectName") {
         mEffects.names.insert(node.text);
     } else if (node.key == "m_StringRefName" || (node.key != "name" && LooksLikeTextName(node.text))) {
@@ -145,7 +147,7 @@ void Requests::ReadLiteral(const std::string& function, const CallLiterals::Lite
         Ask(mTexts, text, place, isPrefix);
     } else if (function.ends_with("PlaySoundEffect")) {
         Ask(mSounds, text, place, isPrefix);
-    } else if (function.ends_with("CreateEffect")) {
+    } else if (function.ends_with("CreateEffect") || function.ends_with("ShowEffect")) {
         Ask(mEffects, text, place, isPrefix);
     } else if (slash != std::string::npos && mResources.Has(text.substr(0, slash + 1), true)) {
         // A folder is a fine thing to name too.
