@@ -5,11 +5,12 @@
 #include "engine/base/settings.h"
 #include "engine/core/world.h"
 #include "profile/global_data.h"
-#include "services/account/cloud_save_mgr.h"
 #include "services/leaderboard/ui_level_leader_board.h"
 #include "tests/services/online_test.h"
 #include "tests/support/online/browser.h"
 #include "tests/support/online/online_game.h"
+#include "tools/bots/bot.h"
+#include "tools/play/level_player.h"
 
 namespace wm::test {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 class ServerTest : public OnlineTest {
 protected:
     ServerTest() { Settings::Set("online.address", mServer.Address()); }
+    ~ServerTest() override { Quit(); }  // Before its data folder goes.
 
     /// All that the cloud carries, without what changes by itself.
     static BoxedMap Profile() {
@@ -26,7 +28,12 @@ protected:
         return profile;
     }
 
-    TempFolder mServerFolder;
+    void OpenAccountInTheMenu() {
+        TapWhenReady("SettingsButton");
+        TapWhenReady("AccountButton");
+    }
+
+    TempFolder mServerFolder, mHome, mAway;
     ServerProcess mServer{mServerFolder.Path() + "/server.db"};
 };
 
@@ -72,7 +79,7 @@ TEST_F(ServerTest, FrozenOrKilledServerCostsNeitherFramesNorLocalData) {
 using LongServerTest = ServerTest;
 
 TEST_F(LongServerTest, AccountCarriesAProfileToAnotherDeviceRanksAmongOthersAndIsDeleted) {
-    for (const auto& [name, score] : {std::pair{"Bob", 90}, {"Cid", 40}}) {
+    for (const auto& [name, score] : {std::pair{"Bob", 9000}, {"Cid", 1}}) {
         OnlineGame rival({.address = mServer.Address()});
         rival.SignIn(name, "create");
         rival.Await(rival.authentication->UpdatePlayerName(name));
@@ -81,6 +88,7 @@ TEST_F(LongServerTest, AccountCarriesAProfileToAnotherDeviceRanksAmongOthersAndI
     Browser browser;
     const auto signInFromTheTitle = [&](const std::string& dataFolder, const std::string& button) {
         Launch({.dataFolder = dataFolder});
+        SkipMenuGuides();
         Frames();
         JumpToScene("Login");
         TapWhenReady("Account");
@@ -89,51 +97,53 @@ TEST_F(LongServerTest, AccountCarriesAProfileToAnotherDeviceRanksAmongOthersAndI
         browser.Submit("ann", kPassword, button);
         EXPECT_EQ(browser.Text("h1"), "All done here");
         WaitForScene("Menu");
-        JumpToScene("Login");
-        TapWhenReady("Account");
+        OpenAccountInTheMenu();
     };
 
-    const TempFolder home, away;
-    signInFromTheTitle(home.Path(), "#create");
+    signInFromTheTitle(mHome.Path(), "#create");
     TapWhenReady("Rename");
     EnterText("Annie");
     WaitForText("ui_修改昵称成功");
-    GlobalData::PlayerData.AddDiamond(30);
+    SensibleBot bot;
+    ASSERT_TRUE(LevelPlayer::Enter(*this, 1).PlayLevel(bot, LevelPlayer::EPace::Skipping));
     GlobalData::PlayerData.UpgradeGameCard(GlobalData::PlayerData.GameCardLevelMap.begin()->first);
     GlobalData::PlayerData.GetCurrentCardGroup()->Name = "Prickly";
-    GlobalData::LevelProgress.SetCurPassedLevel(1);
-    GlobalData::LevelProgress.SetLevelRecord(1, 60);
+    const std::uint32_t score = GlobalData::LevelProgress.GetLevelBattleScore(1);
+    OpenAccountInTheMenu();
     TapAndConfirm("Sync");
     WaitForText("ui_数据保存到云端成功");
     const BoxedMap profile = Profile();
 
-    signInFromTheTitle(away.Path(), "#sign-in");
+    signInFromTheTitle(mAway.Path(), "#sign-in");
     ASSERT_NE(Profile(), profile);
     TapWhenReady("ViewCloud");
     TapAndConfirm("UseCloud");
+    WaitForText("ui_云端数据加载成功");
     WaitForScene("Menu");
     EXPECT_EQ(Profile(), profile);
 
-    StageOnline({.dataFolder = away.Path()});
-    The<UILevelLeaderBoard>().Load(1);
-    Wait(0.5f);
+    Tap("LevelIcon_1");
+    WaitFor("LevelDialog");
+    Wait(0.7f);
+    Look("board_in_level_dialog");
     for (int i = 0; const char* name : {"Bob", "(You)Annie", "Cid"})
         EXPECT_EQ(TextOf(Format("Place_{0}/Name", i++)), name);
     TapWhenReady("ShowBoard");
     Wait(1.5f);
-    EXPECT_EQ(TextOf("Row_1/Name") + TextOf("Row_1/Score") + TextOf("Row_2/Name"), "(You)Annie60Cid");
+    EXPECT_EQ(TextOf("Row_1/Name") + TextOf("Row_1/Score") + TextOf("Row_2/Name"), Concat("(You)Annie", score, "Cid"));
+    Look("board_in_menu");
     TapWhenReady("CloseBoard");
+    TapWhenReady("LevelDialog/Panel/Close");
 
-    TapWhenReady("Account");
+    OpenAccountInTheMenu();
     browser.Open(PageOpenedBy([&] { TapAndConfirm("DeleteAccount"); }));
     browser.Submit("ann", kPassword, "#delete");
     EXPECT_EQ(browser.Text("h1"), "Account deleted");
-    StageOnline({.dataFolder = home.Path()});
+    StageOnline({.dataFolder = mHome.Path()});
     EXPECT_FALSE(AuthenticationMgr::HasAccount());
     The<UILevelLeaderBoard>().Load(1);
     Wait(0.5f);
     EXPECT_EQ(TextOf("Place_1/Name"), "Cid");
-    Quit();
 }
 
 }  // namespace

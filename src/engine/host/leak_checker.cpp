@@ -16,3 +16,12 @@ extern "C" int dlclose(void*) {
 }
 
 #endif
+
+// Pango matches fonts on threads of its own, behind locks of GLib that the thread checker cannot see.
+#ifdef __SANITIZE_THREAD__
+
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libpango\nrace:libglib-2.0.so\nrace:libfontconfig.so\n";
+}
+
+#endif

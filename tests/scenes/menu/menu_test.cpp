@@ -5,16 +5,13 @@
 #include "engine/core/scenes.h"
 #include "engine/input/screen.h"
 #include "foundation/data/static_data_mgr.h"
-#include "foundation/save/crypto_prefs.h"
 #include "scenes/menu/tiles/card_tile.h"
 #include "ui/guide/ui_guide_mgr.h"
 
 namespace wm::test {
 
 void MenuTest::Open(const Action& prepare, const Options& options) {
-    for (const std::string guide : {"第一次打开游戏", "第一次进入商店", "第一次购买卡包成功"}) {
-        CryptoPrefs::SetBool("guide_Menu_" + guide, true);
-    }
+    SkipMenuGuides();
     Launch(options);
     WaitUntil([] { return !Scenes::ActiveName().empty() && Scenes::ActiveName() != "Start"; }, "the start-up");
     RunIfSet(prepare);
