@@ -34,6 +34,8 @@ BOOST_DESCRIBE_ENUM(EBattleOperationType, 前推队伍, 对撞, 触发技能, �
 
 /// One visible step of a battle.
 struct BattleOperation : ExtraParams {
+    BattleOperation() { mLogsRepeatedKey = true; }
+
     EBattleOperationType OprType{};
     int TeamID = 0;
     int CardIndex = 0;

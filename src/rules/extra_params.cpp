@@ -1,6 +1,7 @@
 #include "rules/extra_params.h"
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 
 namespace wm {
 namespace {
@@ -11,7 +12,10 @@ constexpr std::size_t kUsualCount = 3;
 }  // namespace
 
 ExtraParams& ExtraParams::AddExtraParam(ParamKey key, ExtraParam value) {
-    if (ExtraParamHasKey(key.name)) throw Error(Concat("The operation already has the parameter ", key.name));
+    if (ExtraParamHasKey(key.name)) {
+        if (mLogsRepeatedKey) Log::Error("already ");
+        throw Error(Concat("The operation already has the parameter ", key.name));
+    }
     mExtraParams.reserve(kUsualCount);
     mExtraParams.emplace_back(key.name, std::move(value));
     return *this;

@@ -62,6 +62,9 @@ public:
 
     const std::vector<Entry>& AllExtraParams() const { return mExtraParams; }
 
+protected:
+    bool mLogsRepeatedKey = false;
+
 private:
     template <class T>
     static constexpr bool kShared = std::is_same_v<T, GameCard> || std::is_same_v<T, GameItem>;

@@ -110,6 +110,9 @@ public:
     void SetBuffByProtoID(uint32_t id, uint32_t protoID);
     /// Also takes back what the buff did to the card.
     void RemoveBuff(ShopOperations* shopOperations, BattleResult* battleResult);
+    /// Each counter that runs out records a clone with all the others, so past this many, like ones are summed.
+    static constexpr int kMaxSeparateCounters = 64;
+    void AddEffectCounter(const EffectCounter& counter);
     void OnNewRound(ShopOperations* shopOperations);
     void OnAttackOther(BattleResult* battleResult);
     void OnBeAttacked(BattleResult* battleResult);

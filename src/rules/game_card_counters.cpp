@@ -1,6 +1,7 @@
 // A card's buff and its timed changes.
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/saturate.h"
 #include "foundation/data/static_data_mgr.h"
 #include "rules/battle_result.h"
 #include "rules/buff.h"
@@ -8,6 +9,24 @@
 #include "rules/shop_operations.h"
 
 namespace wm {
+namespace {
+
+/// Whether both take back the same kind of change at the same moment.
+bool RunOutAlike(const EffectCounter& a, const EffectCounter& b) {
+    return a.CounterType == b.CounterType && a.CounterValue == b.CounterValue && a.EffectSource == b.EffectSource &&
+           a.RemoveEffectConfig && b.RemoveEffectConfig &&
+           a.RemoveEffectConfig->RemoveType == b.RemoveEffectConfig->RemoveType;
+}
+
+void AddAmounts(RemoveEffectConfig& sum, const RemoveEffectConfig& more) {
+    using Config = RemoveEffectConfig;
+    for (const auto amount :
+         {&Config::AddAtk, &Config::AddHp, &Config::AddDef, &Config::AddExtraAtk, &Config::AddMinDamage}) {
+        sum.*amount = Saturate::Add(std::max(0, sum.*amount), std::max(0, more.*amount));
+    }
+}
+
+}  // namespace
 
 void GameCard::SetBuffByProtoID(uint32_t id, uint32_t protoID) {
     const BuffData* row = StaticDataMgr::Instance().BuffDataMap.Find(protoID);
@@ -22,6 +41,15 @@ void GameCard::RemoveBuff(ShopOperations* shopOperations, BattleResult* battleRe
     }
     std::erase_if(EffectCounterList, isOfBuff);
     if (Buff) DropBuff(shopOperations, battleResult);
+}
+
+void GameCard::AddEffectCounter(const EffectCounter& counter) {
+    if (Count(EffectCounterList) >= kMaxSeparateCounters) {
+        for (EffectCounter& other : EffectCounterList) {
+            if (RunOutAlike(other, counter)) return AddAmounts(*other.RemoveEffectConfig, *counter.RemoveEffectConfig);
+        }
+    }
+    EffectCounterList.push_back(counter);
 }
 
 void GameCard::OnNewRound(ShopOperations* shopOperations) {

@@ -39,6 +39,10 @@ Shop::Shop(IdGenerator& idGenerator, GameBase& game, int teamID)
     : Team(teamID, &game.GameEventCenter), mIdGenerator(idGenerator), mGame(game) {}
 
 Shop::~Shop() {
+    Dispose();
+}
+
+void Shop::Dispose() {
     mGame.GameEventCenter.RemoveListener(this);
 }
 

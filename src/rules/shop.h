@@ -51,6 +51,8 @@ public:
     void OnStartRound(int round, const ShopOperationsPtr& shopOperations, const Callback& beforeTriggerCallback);
     void OnEndRound(int round, const ShopOperationsPtr& shopOperations);
     ShopSnapshot CreateSnapshot() const;
+    /// Stops listening to the game's events.
+    void Dispose();
     /// Gives the card the player's collection level of its kind, on which its race effect depends.
     void ApplyQualityLevel(GameCard& card) const;
 

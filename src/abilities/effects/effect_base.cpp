@@ -72,7 +72,7 @@ bool EffectBase::CanExecute() const {
 void EffectBase::SetupDuation(const RemoveEffectConfig& removeEffectConfig, GameCard& targetGameCard) const {
     const bool isTimed = IsCountedInBlows(Duation.Type) || Duation.Type == EEffectDuationType::Round;
     if (isTimed || OwnerType == EffectOwnerType::Buff) {
-        targetGameCard.EffectCounterList.push_back({Duation.Type, Duation.Value, OwnerType, removeEffectConfig});
+        targetGameCard.AddEffectCounter({Duation.Type, Duation.Value, OwnerType, removeEffectConfig});
     }
 }
 
