@@ -101,17 +101,28 @@ std::vector<std::string> LiesOfShop() {
     return lies;
 }
 
-std::vector<std::string> LiesOfBattle() {
+void BattleWitness::Attend() {
+    mTeams.clear();
+    // Listening changes nothing in the game.
+    if (const PveGame* game = RunningGame()) const_cast<PveGame*>(game)->GameEventCenter.AddListener(this);
+}
+
+void BattleWitness::KeepTeams() {
     const PveGame* game = RunningGame();
-    if (!game) return {};
+    if (game && game->GameStage == GameBase::EGameStage::Battle) mTeams = {game->Battle->Team1, game->Battle->Team2};
+}
+
+std::vector<std::string> BattleWitness::LiesOfBattle() {
+    KeepTeams();  // A battle against nobody has no events.
+    if (mTeams.empty()) return {"No battle was witnessed"};
     const GS_Battle& view = Driver::The<GS_Battle>();
 
     Lies lies;
-    for (const UITeam* row : {view.m_LeftTeam.Get(), view.m_RightTeam.Get()}) {
-        const Team& team = game->Battle->TeamOf(row->TeamID());
-        for (int i = 0; i < Count(team.Cards); ++i) {
-            lies.Compare(Format("Slot {0} of team {1}", i, team.TeamID), Fighter(row->GetCard(i)),
-                         Fighter(team.CardAt(i).get()));
+    for (const TeamPtr& team : mTeams) {
+        const UITeam& row = team->TeamID == PveGame::MY_TEAM_ID ? *view.m_RightTeam : *view.m_LeftTeam;
+        for (int i = 0; i < Count(team->Cards); ++i) {
+            lies.Compare(Format("Slot {0} of team {1}", i, team->TeamID), Fighter(row.GetCard(i)),
+                         Fighter(team->CardAt(i).get()));
         }
     }
     return lies;

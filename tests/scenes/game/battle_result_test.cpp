@@ -1,5 +1,6 @@
 #include "engine/base/format.h"
 #include "engine/stage/camera.h"
+#include "foundation/data/global_consts.h"
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/save/crypto_prefs.h"
 #include "foundation/text/string_mgr.h"
@@ -32,6 +33,11 @@ protected:
         WaitFor("RoundResult");
     }
 
+    /// The row of hearts with so many lives left.
+    static std::string Hearts(int lives) {
+        return std::string(lives, '#').append(GlobalConsts::PveInitLives() - lives, '.');
+    }
+
     /// "##..." for two lit icons of five.
     static std::string Lit(const std::vector<Handle<Image>>& icons) {
         std::string row;
@@ -61,7 +67,7 @@ TEST_F(BattleResultTest, TheNewTrophyBlinksOnAndTheLostHeartOut) {
     EXPECT_THAT(trophies, testing::SizeIs(10));
     EXPECT_EQ(trophies.front(), "##........");
     EXPECT_EQ(trophies.back(), "###.......");
-    EXPECT_EQ(TextOf("TotalScore"), "5");
+    EXPECT_EQ(TextOf("TotalScore"), ToText(GameDataCenter::CurLevelDataProto->RoundScore[0]));
 
     Tap("RoundResult/Continue");
     The<GS_Battle>().OnGameResultUIReturnBtn();  // A second press asks for no second round.
@@ -71,14 +77,15 @@ TEST_F(BattleResultTest, TheNewTrophyBlinksOnAndTheLostHeartOut) {
 
     SkipTo(EGameResult::Lose);
     const auto hearts = Watch(Page().m_HeartIcons);
-    EXPECT_EQ(hearts.front(), "###..");
-    EXPECT_EQ(hearts.back(), "##...");
-    EXPECT_NEAR(ScreenPointOf(Find("Heart_2")).x, 640, 0.5);
+    EXPECT_EQ(hearts.front(), Hearts(3));
+    EXPECT_EQ(hearts.back(), Hearts(2));
+    const Object& lastHeart = Find(Concat("Heart_", GlobalConsts::PveInitLives() - 1));
+    EXPECT_NEAR(ScreenPointOf(Find("Heart_0")).x, 1280 - ScreenPointOf(lastHeart).x, 0.5);
     mPlayer->Continue();
     mPlayer->Settle();
 
     SkipTo(EGameResult::Draw);
-    EXPECT_THAT(Watch(Page().m_HeartIcons), testing::ElementsAre("##..."));
+    EXPECT_THAT(Watch(Page().m_HeartIcons), testing::ElementsAre(Hearts(2)));
     EXPECT_TRUE(IsShown("DrawTitle"));
     EXPECT_FALSE(IsShown("LoseTitle"));
 }
@@ -112,11 +119,12 @@ TEST_F(BattleResultTest, AWonLevelPaysOnceAndALostOneNothing) {
     EXPECT_FALSE(mPlayer->Continue());
     Wait(2);
     EXPECT_TRUE(IsShown("LevelWon"));
-    EXPECT_EQ(The<UIFinalResultPage>().m_DiamondText->m_Text, "20");
+    const int reward = GameDataCenter::CurLevelDataProto->RewardDiamondParam;  // A lone hen earns no bonus.
+    EXPECT_EQ(The<UIFinalResultPage>().m_DiamondText->m_Text, ToText(reward));
     Tap("FinalResult/Continue");
     The<UIFinalResultPage>().OnContinueBtn();
     WaitForScene("Menu");
-    EXPECT_EQ(GlobalData::PlayerData.Diamond, before + 20);
+    EXPECT_EQ(GlobalData::PlayerData.Diamond, before + reward);
     EXPECT_EQ(GlobalData::LevelProgress.CurPassedLevel, 1);
     EXPECT_GT(GlobalData::LevelProgress.GetLevelBattleScore(1), 0);
 }

@@ -9,7 +9,6 @@
 #include "rules/pending_pve_game.h"
 #include "scenes/game/game_data_center.h"
 #include "scenes/game/shop/gs_shop.h"
-#include "tools/play/screen_lies.h"
 #include "ui/guide/ui_guide_mgr.h"
 
 namespace wm::test {
@@ -70,11 +69,12 @@ void LevelTest::Resume(const Position& position) {
 
 void LevelTest::Enter(uint32_t levelID) {
     mPlayer.emplace(LevelPlayer::Enter(*this, levelID));
-    mPlayer->OnShopSettled = [] {
+    mPlayer->OnShopSettled = [this] {
+        mWitness.Attend();
         EXPECT_THAT(LiesOfShop(), testing::IsEmpty()) << "round " << GameDataCenter::GameRound;
     };
-    mPlayer->OnBattleShown = [] {
-        EXPECT_THAT(LiesOfBattle(), testing::IsEmpty()) << "round " << GameDataCenter::GameRound;
+    mPlayer->OnBattleShown = [this] {
+        EXPECT_THAT(mWitness.LiesOfBattle(), testing::IsEmpty()) << "round " << GameDataCenter::GameRound;
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/support/game/game_test.h"
 #include "tools/play/level_player.h"
+#include "tools/play/screen_lies.h"
 
 namespace wm {
 class GS_Shop;
@@ -45,6 +46,9 @@ protected:
     void Drop(const Aim& from, const Aim& to);
 
     std::optional<LevelPlayer> mPlayer;
+
+private:
+    BattleWitness mWitness;
 };
 
 }  // namespace wm::test
