@@ -60,7 +60,9 @@ public:
     }
 
     void Step(float seconds) {
-        if (mUnsavedFor && (*mUnsavedFor += seconds) >= kFlushDelay) Flush();
+        if (!mUnsavedFor) return;
+        *mUnsavedFor += seconds;
+        if (*mUnsavedFor >= kFlushDelay) Flush();
     }
 
     void Flush() {

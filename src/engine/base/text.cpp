@@ -114,7 +114,7 @@ std::string FromUtf16(std::u16string_view units) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if ((unit & 0xFC00) == 0xD800 && i + 1 < units.size() && (units[i + 1] & 0xFC00) == 0xDC00) {
-            characters += 0x10000 + ((unit & 0x3FF) << 10 | (units[++i] & 0x3FF));
+            characters += static_cast<char32_t>(0x10000 + ((unit & 0x3FF) << 10 | (units[++i] & 0x3FF)));
         } else {
             characters += (unit & 0xF800) == 0xD800 ? kReplacement : unit;
         }
