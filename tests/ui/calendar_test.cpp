@@ -33,6 +33,13 @@ TEST_F(CalendarTest, ItsButtonsReachTwoMonthsBack) {
     EXPECT_THAT(mListener.months, ElementsAre(present, (present + 10) % 12 + 1, (present + 9) % 12 + 1));
     EXPECT_FALSE(IsShown("TodaySign") || IsShown("SelectSign") || IsShown("PreviousMonth"));
     EXPECT_EQ(Named("Calendar").LocalPosition().x, 0);
+
+    calendar.OnNextMonthBtn();
+    Wait(0.1f);
+    Named("Calendar").SetActive(false);
+    Wait(1);
+    EXPECT_EQ(Named("Calendar").LocalPosition().x, 0) << "closed in mid-slide";
+    EXPECT_EQ(mListener.months.back(), (present + 10) % 12 + 1);
 }
 
 TEST_F(CalendarTest, DaysLieUnderTheirWeekdaysAndAMissingOneIsDeselected) {

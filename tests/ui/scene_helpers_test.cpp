@@ -1,3 +1,5 @@
+#include "engine/canvas/canvas.h"
+#include "engine/core/scenes.h"
 #include "engine/core/template.h"
 #include "engine/stage/sprite_renderer.h"
 #include "tests/ui/ui_test.h"
@@ -28,6 +30,9 @@ TEST_F(SceneHelpersTest, AdaptationWeighsTheScreenBetweenTwoRatiosOnce) {
         EXPECT_NEAR(page.Layout()->OffsetMin().x, 10 * weight, 1e-3) << width;
         EXPECT_NEAR(page.Layout()->OffsetMax().y, 50 + 50 * weight, 1e-3) << width;
         EXPECT_NEAR(Template::Build("UIAdapter: {}").LocalScale().x, simpleScale, 1e-4) << width;
+        const Object& canvas = Template::Build("{Canvas: {m_Match: 0.5}, CanvasAdapter: {}}");
+        Frames();
+        EXPECT_EQ(canvas.Get<Canvas>()->m_Match, 3 * width > 2 * height ? 1 : 0) << width;
     }
 }
 
@@ -60,6 +65,18 @@ TEST_F(SceneHelpersTest, ObjectsFollowTheChannelAndThePlatform) {
     EXPECT_TRUE(IsShown("Ours") && IsShown("Desk"));
     EXPECT_EQ(Named("Desk").LocalScale().x, 2);
     EXPECT_EQ(On<SpriteRenderer>("Desk").m_Sprite->name, "key");
+}
+
+TEST_F(SceneHelpersTest, OnlyTheEditorSendsASceneWithoutTheManagersBackToStart) {
+    for (const auto& [editor, hasManagers, scene] :
+         {std::tuple{false, false, "Stage"}, {true, true, "Stage"}, {true, false, "Start"}}) {
+        Stage("name: Empty", {.editor = editor});
+        if (!hasManagers) Find("GlobalObjects").Destroy();
+        Frames();
+        Template::Build("AutoReturnToStart: {}");
+        Frames();
+        EXPECT_EQ(Scenes::ActiveName(), scene) << editor << hasManagers;
+    }
 }
 
 TEST_F(SceneHelpersTest, TimedComponentsActOnTime) {

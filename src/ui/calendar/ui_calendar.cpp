@@ -137,9 +137,24 @@ void UICalendar::OnNextMonthBtn() {
 }
 
 void UICalendar::Turn(int months) {
-    if (!IsInitialized() || mSliding.IsRunning()) return;
+    if (!IsInitialized() || mSliding || !GetObject().IsActive()) return;
     mMonth += std::chrono::months(months);
-    mSliding = StartRoutine(Slide(static_cast<float>(-months)));
+    mSliding = true;
+    StartRoutine(Slide(static_cast<float>(-months)));
+}
+
+void UICalendar::OnDisable() {
+    if (!mSliding) return;
+    // Closed in mid-slide, it would open again beside the screen and on the old month's days.
+    StopAllRoutines();
+    Tween::StopAll(*this);
+    EndSlide();
+    ShowMonth();
+}
+
+void UICalendar::EndSlide() {
+    mSliding = false;
+    GetObject().SetLocalPosition(Vec2(0, GetObject().LocalPosition().y));
 }
 
 Routine UICalendar::Slide(float direction) {
@@ -150,7 +165,7 @@ Routine UICalendar::Slide(float direction) {
     ShowMonth();
     object.SetPosition(Vec2(start - away, object.Position().y));
     co_await Tween::MoveAxis(object, EAxis::X, start, kSlideTime).Ease(EEase::OutQuad);
-    object.SetLocalPosition(Vec2(0, object.LocalPosition().y));
+    EndSlide();
 }
 
 // Days

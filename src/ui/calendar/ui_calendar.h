@@ -64,6 +64,9 @@ public:
     Handle<Object> m_NextMonthBtn;
     float m_DateCellRowSpace = 3;
 
+protected:
+    void OnDisable() override;
+
 private:
     void Build();
     int DayCount() const;
@@ -74,6 +77,7 @@ private:
     void ShowMonth();
     void Turn(int months);
     Routine Slide(float direction);
+    void EndSlide();
 
     std::chrono::year_month mMonth = std::chrono::year(1) / 1;
     std::vector<Handle<UICalendarCell>> mDateCells;
@@ -81,7 +85,7 @@ private:
     std::vector<Vec2> mDateCellSlotPositionListFor6Rows;
     IUICalendarEventDelegate* mEventDelegate = nullptr;
     Handle<Tracked> mDelegateOwner;
-    Job mSliding;
+    bool mSliding = false;
 };
 
 }  // namespace wm

@@ -160,7 +160,10 @@ void GS_Shop::UpdateCoin() {
         StartRoutine(PulseCoins());
         Object& adButton = m_WatchAdAddCoinBtn->GetObject();
         auto* attention = adButton.Get<AttentionAnimator>();
-        if (coins <= 2 && adButton.IsActive() && attention) attention->StartAnimation();
+        if (coins <= 2 && adButton.IsActive() && attention) {
+            attention->ResetAllAnimations();  // Restarted in mid-swing, it would stay tilted for good.
+            attention->StartAnimation();
+        }
     }
     m_RefreshBtn->m_Interactable = mOpen && coins >= GlobalConsts::RefreshPrice();
 }
