@@ -13,7 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-r
 set(WILDMARCH_SANITIZERS "" CACHE STRING "The value of -fsanitize; empty for none")
 if(WILDMARCH_SANITIZERS)
     add_compile_options(-fsanitize=${WILDMARCH_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${WILDMARCH_SANITIZERS})
+    # The checks' descriptions hold two million pointers, which a movable program would patch at every start.
+    add_link_options(-fsanitize=${WILDMARCH_SANITIZERS} -no-pie)
 endif()
 
 # With relative paths one cache serves every checkout.

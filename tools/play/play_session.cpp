@@ -8,7 +8,7 @@
 
 namespace wm {
 
-PlaySession::PlaySession() {
+PlaySession::PlaySession(int framesPerDraw) : mFramesPerDraw(framesPerDraw) {
     UseDataFolder(mFolder.Path());
     Device::SetUrlRecorder([this](const std::string& url) { mOpenedUrls.push_back(url); });
 }
@@ -31,8 +31,11 @@ void PlaySession::Launch(const Options& options) {
     Device::SetSystemLanguage(options.language);
     Device::SetEditor(options.editor);
     StringMgr::Initialize();  // An earlier game of this process may have chosen another language.
-    const Application::Options engine{
-        .width = options.width, .height = options.height, .headless = true, .loopbackSound = options.loopbackSound};
+    const Application::Options engine{.width = options.width,
+                                      .height = options.height,
+                                      .headless = true,
+                                      .loopbackSound = options.loopbackSound,
+                                      .framesPerDraw = mFramesPerDraw};
     mApplication = &mGame.emplace(Game::Options{engine, options.seed}).GetApplication();
 }
 

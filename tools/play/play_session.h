@@ -25,7 +25,7 @@ public:
     };
 
     /// Preferences set between this and `Launch` are there when the game starts.
-    PlaySession();
+    explicit PlaySession(int framesPerDraw = 1);
     ~PlaySession();
 
     /// Starts the game as its program does, on the scene "Start". A game that is running is quit first, so a second
@@ -45,6 +45,7 @@ public:
 private:
     static void UseDataFolder(const std::string& folder);
 
+    int mFramesPerDraw;
     Options mOptions;
     TempFolder mFolder;
     std::vector<std::string> mOpenedUrls;

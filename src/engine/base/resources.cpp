@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <typeindex>
 #include <utility>
 
@@ -17,10 +16,11 @@ namespace fs = std::filesystem;
 
 std::string ResourceFile::Read() const {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw Error("Cannot read " + file);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !stream.read(bytes.data(), std::ssize(bytes))) throw Error("Cannot read " + file);
+    return bytes;
 }
 
 Asset<TextAsset> TextAsset::Load(const ResourceFile& file) {

@@ -72,8 +72,8 @@ bool Application::Step() {
     if (const auto failure = std::exchange(sFailure, std::nullopt)) throw Error(*failure);
     Preferences::Step(seconds);
 
-    Stage::Draw(mFrame);
-    if (mWindow) mWindow->Show(mFrame);
+    if (++mUndrawnFrames >= mOptions.framesPerDraw) Frame();
+    if (mWindow) mWindow->Show(Frame());
     return !sQuitting;
 }
 
@@ -85,8 +85,13 @@ void Application::Fail(std::string reason) {
     sFailure = std::move(reason);
 }
 
+const DrawList& Application::Frame() const {
+    if (std::exchange(mUndrawnFrames, 0) > 0) Stage::Draw(mFrame);
+    return mFrame;
+}
+
 Bitmap Application::Screenshot() const {
-    return Renderer::Current().Capture(mFrame);
+    return Renderer::Current().Capture(Frame());
 }
 
 float Application::NextFrameTime() {

@@ -28,6 +28,7 @@ public:
         bool headless = false;
         float fixedStep = 1.0f / 60;        ///< The length of a headless frame.
         bool loopbackSound = false;         ///< Headless: mix the sound for `Mixer::TakeLoopback`.
+        int framesPerDraw = 1;              ///< Headless: the frames between are drawn only when they are looked at.
         std::function<void()> beforeInput;  ///< Runs first in every frame, for what arrives from outside the engine.
     };
 
@@ -45,7 +46,7 @@ public:
     static void Fail(std::string reason);
 
     /// What the last frame shows.
-    const DrawList& Frame() const { return mFrame; }
+    const DrawList& Frame() const;
     Bitmap Screenshot() const;
 
 private:
@@ -55,7 +56,8 @@ private:
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<World> mWorld;
     PointerRouter mPointer;
-    DrawList mFrame;
+    mutable DrawList mFrame;
+    mutable int mUndrawnFrames = 0;
     std::optional<std::chrono::steady_clock::time_point> mLastFrameAt;
     bool mFocused = true;
 };

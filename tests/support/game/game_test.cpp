@@ -1,11 +1,17 @@
 #include "tests/support/game/game_test.h"
 
+#include <cstdlib>
+
 #include "engine/base/format.h"
 #include "engine/core/template.h"
 #include "foundation/save/crypto_prefs.h"
 #include "foundation/text/string_mgr.h"
 
 namespace wm::test {
+
+// Drawing is most of a frame's cost, and a few pictures a second find its faults as well as sixty. Screenshots get
+// them all, because a text is sharpened only once it has been drawn at rest.
+GameTest::GameTest() : PlaySession(std::getenv("WILDMARCH_SHOTS") ? 1 : 11) {}
 
 Object& GameTest::Stage(const std::string& yaml, const Options& options) {
     mScenes.Write("Scenes/Stage.yaml",

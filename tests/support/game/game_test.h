@@ -10,6 +10,8 @@ namespace wm::test {
 /// A test that plays the real game on the shipped content. Begin with `Launch()`.
 class GameTest : public testing::Test, public PlaySession {
 protected:
+    GameTest();
+
     /// Launches the game and leaves it on a scene that is empty but for a camera and the kept managers, with what the
     /// YAML describes built into it and started.
     Object& Stage(const std::string& yaml, const Options& options);
