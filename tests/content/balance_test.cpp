@@ -60,11 +60,12 @@ TEST_F(Balance, StoredTeamsAreNamedByTheScoreTheyFightWith) {
     }
 }
 
-TEST_F(Balance, TheFirstPackTakesNoMoreThanThreeWonLevels) {
+TEST_F(Balance, TheFirstPackTakesTwoOrThreeWonLevels) {
     const StaticDataMgr& tables = StaticDataMgr::Instance();
     const auto leastReward = [&](uint32_t level) { return tables.GameLevelDataMap.At(level).RewardDiamondParam; };
     const int price = tables.IAPDataMap.At(1).DiamondPrice - tables.GlobalConstsDataMap.At(1).InitDiamonds;
-    EXPECT_THAT(price, AllOf(Ge(1), Le(leastReward(1) + leastReward(2) + leastReward(3))));
+    // A team's score adds to the reward, but it would take a thousand points to double it.
+    EXPECT_THAT(price, AllOf(Ge(2 * leastReward(1)), Le(leastReward(1) + leastReward(2) + leastReward(3))));
 }
 
 TEST_F(LongBalance, TheLevelsGetHarderAndSkillCounts) {

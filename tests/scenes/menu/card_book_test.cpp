@@ -91,6 +91,14 @@ TEST_F(CardBookTest, AHoldShowsTheTipAndNothingButATapOpensTheDetails) {
     Release();
     EXPECT_FALSE(UITip::IsShowing());
 
+    const Vec2 rabbit = ScreenPointOf(Find("Tile_rabbit"));
+    Press(rabbit);
+    MoveTo(rabbit - Vec2(0, 60), 5);
+    Wait(0.5f);
+    EXPECT_FALSE(UITip::IsShowing()) << "a slow drag is no hold";
+    Release();
+    Wait(1);
+
     const Vec2 tile = ScreenPointOf(Find("Tile_hen"));
     Drag(tile, tile + Vec2(0, 110));
     EXPECT_GT(ScreenPointOf(Find("Tile_hen")).y, tile.y + 90) << "a drag on a tile scrolls";

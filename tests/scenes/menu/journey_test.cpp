@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "foundation/data/static_data_mgr.h"
 #include "rules/game_card.h"
 #include "scenes/game/game_data_center.h"
@@ -8,23 +9,45 @@
 namespace wm::test {
 namespace {
 
-using MenuJourneyTest = MenuTest;
+class LongMenuJourneyTest : public MenuTest {
+protected:
+    /// From the level's dialog until the menu is back.
+    void WinLevel() {
+        TapWhenReady("PlayButton");
+        WaitForScene("Game");
+        SensibleBot bot;
+        ASSERT_TRUE(LevelPlayer(*this).PlayLevel(bot, LevelPlayer::EPace::Skipping));
+    }
+    void TapNextLevel() {
+        Wait(0.7f);
+        Tap(Concat("LevelIcon_", GlobalData::LevelProgress.CurPassedLevel + 1));
+    }
+};
 
-TEST_F(MenuJourneyTest, ANewPlayerWinsBuysAPackAndMeetsItsCardInTheNextLevel) {
+TEST_F(LongMenuJourneyTest, ANewPlayerWinsBuysAPackAndMeetsItsCardInALevel) {
     Launch();
     WaitForScene("Intro");
-    JumpToScene("Menu");
+    TapWhenReady("Skip");
+    WaitForScene("Login");
+    TapWhenReady("Start");
+    WaitForScene("Menu");
     FollowGuide();
-    TapWhenReady("PlayButton");
-    WaitForScene("Game");
-    SensibleBot bot;
-    ASSERT_TRUE(LevelPlayer(*this).PlayLevel(bot, LevelPlayer::EPace::Skipping));
+    WinLevel();
 
     // The first return leads to the packs, whose guide opens a preview.
     FollowGuide();
     EXPECT_TRUE(IsGrey("Tile_robin"));
     TapWhenReady("PreviewDialog/Panel/Close");
+    TapWhenReady("pack_meadow/Buy");
+    WaitForText("ui_钻石不足");
+
+    GoTo("MapTab");
+    for (int level = 2; level <= 3 && Player().Diamond < 50; ++level) {
+        TapNextLevel();
+        WinLevel();
+    }
     const int earned = Player().Diamond;
+    GoTo("PacksTab");
     TapWhenReady("pack_meadow/Buy");
     WaitUntilGone("OpeningPage");
     EXPECT_TRUE(IsShown("BookTab/RedDot"));
@@ -43,12 +66,12 @@ TEST_F(MenuJourneyTest, ANewPlayerWinsBuysAPackAndMeetsItsCardInTheNextLevel) {
     TapWhenReady("CardGroupCover_1/UseButton");
 
     Open();
-    EXPECT_EQ(Player().Diamond, earned - 20);
+    EXPECT_EQ(Player().Diamond, earned - 50);
     EXPECT_EQ(Player().GetCurrentCardGroup()->Name, "Songbirds");
-    Tap("LevelIcon_2");
+    TapNextLevel();
     TapWhenReady("PlayButton");
     WaitForScene("Game");
-    EXPECT_EQ(GameDataCenter::CurLevelID, 2U);
+    EXPECT_EQ(GameDataCenter::CurLevelID, GlobalData::LevelProgress.CurPassedLevel + 1);
 
     const auto isRobinOnOffer = [] {
         return std::ranges::any_of(ShopView::Of(*GameLogic::GameCoreLogic()).Cards,

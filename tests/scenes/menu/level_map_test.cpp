@@ -75,12 +75,20 @@ TEST_F(LevelMapTest, ADragIsNoTapAndCoastsToAStop) {
     Time::SetScale(0);  // A frame of no length must not spoil the speed.
     Frames();
     Time::SetScale(1);
-    MoveTo(icon - Vec2(200, 0), 6);
+    MoveTo(icon - Vec2(200, 20), 6);
     Release();
     Wait(1);
     // Half of 2000 pixels a second, losing a tenth each frame.
     EXPECT_NEAR(XOf("LevelIcon_26"), 640 - 200 - 165, 2);
     EXPECT_FALSE(IsShown("LevelDialog"));
+    Tap("LevelIcon_26");
+    WaitFor("LevelDialog", 0.1f);
+}
+
+TEST_F(LevelMapTest, ADragThatEndsBesideTheIconsCostsNoTap) {
+    OpenAt(26, 26);
+    Drag(kSky, kSky + Vec2(100, 0));
+    Wait(1);
     Tap("LevelIcon_26");
     WaitFor("LevelDialog", 0.1f);
 }
@@ -137,9 +145,9 @@ TEST_F(LevelMapTest, AFaultyMapIsReportedAndStillAnswers) {
     EXPECT_FALSE(IsShown("LevelIcon_101"));
 
     const float place = XOf("LevelIcon_1");
-    Drag(kSky, kSky + Vec2(300, -50));
-    scroller.ScrollToLevel(7);
     page.OnLevelIconClick("7");
+    scroller.ScrollToLevel(7);
+    Drag(kSky, kSky + Vec2(300, 0));
     EXPECT_EQ(XOf("LevelIcon_1"), place) << "a map narrower than the screen stays where it is";
     EXPECT_EQ(TakeErrors("7"), 2);
     EXPECT_FALSE(scroller.Stopped());

@@ -36,10 +36,10 @@ protected:
 };
 
 TEST_F(PacksTest, APackCostsItsPriceAndOpensInBatches) {
-    OpenShop(20);
+    OpenShop(50);
     TapWhenReady("pack_river/Buy");
     WaitForText("ui_钻石不足");
-    EXPECT_EQ(TextOf("DiamondCounter"), "20");
+    EXPECT_EQ(TextOf("DiamondCounter"), "50");
 
     TapWhenReady("pack_meadow/Buy");
     EXPECT_EQ(TextOf("DiamondCounter"), "0");
@@ -55,7 +55,7 @@ TEST_F(PacksTest, APackCostsItsPriceAndOpensInBatches) {
 }
 
 TEST_F(PacksTest, LeavingTheMenuOrTheGameKeepsAPaidPack) {
-    OpenShop(140);
+    OpenShop(170);
     TapWhenReady("pack_meadow/Buy");
     JumpToScene("Login");
     Wait(2.1f);
@@ -69,7 +69,7 @@ TEST_F(PacksTest, LeavingTheMenuOrTheGameKeepsAPaidPack) {
 }
 
 TEST_F(PacksTest, TheDiskNeverHasThePaymentWithoutTheCards) {
-    OpenShop(20);
+    OpenShop(50);
     OpenShop(0);  // The restart has written the diamonds.
     Wait(5);
     GlobalData::PlayerData.SaveToDB();
@@ -79,7 +79,7 @@ TEST_F(PacksTest, TheDiskNeverHasThePaymentWithoutTheCards) {
     TapWhenReady("pack_meadow/Buy");
     Wait(1.5f);
     ASSERT_TRUE(SoonOnDisk([&] { return OnDisk("LevelProgress").All() != progress.All(); })) << "no batch ran";
-    EXPECT_EQ(OnDisk("PlayerData").GetInt("Diamond"), 20);
+    EXPECT_EQ(OnDisk("PlayerData").GetInt("Diamond"), 50);
 
     Wait(5);
     EXPECT_TRUE(SoonOnDisk([] { return OnDisk("PlayerData").GetInt("Diamond") == 0; }));
@@ -104,7 +104,7 @@ TEST_F(PacksTest, APreviewReachesEveryRowAndSkipsWhatIsNoCard) {
 }
 
 TEST_F(PacksTest, AnOpeningWithoutSlotsEnds) {
-    OpenShop(20);
+    OpenShop(50);
     The<UICardPackBuyResultPage>().m_CardBookElements.clear();
     TapWhenReady("pack_meadow/Buy");
     Wait(0.6f);

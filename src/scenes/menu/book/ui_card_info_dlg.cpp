@@ -26,7 +26,7 @@ std::string Highlighted(TextId description) {
 
 std::string SkillText(std::string_view levelName, std::uint32_t skillID) {
     const SkillData* skill = StaticDataMgr::Instance().SkillDataMap.Find(skillID);
-    return skill ? Concat(StringMgr::Get(levelName), ":", Highlighted(skill->Description)) : "";
+    return skill ? Concat(StringMgr::Get(levelName), ": ", Highlighted(skill->Description)) : "";
 }
 
 /// The English name, with its translation below it.

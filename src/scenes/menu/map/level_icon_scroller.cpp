@@ -109,7 +109,7 @@ void LevelIconScroller::OnFrame() {
     if (!mIsMouseDown) {
         if (H::IsPointerDown() && !H::IsPointerOverUIObject()) return BeginDrag(pointer);
     } else if (H::IsPointerUp() || !Input::PointerHeld()) {
-        EndDrag(pointer);
+        EndDrag();
     } else {
         return Drag(pointer);
     }
@@ -117,6 +117,9 @@ void LevelIconScroller::OnFrame() {
 }
 
 void LevelIconScroller::BeginDrag(Vec2 pointer) {
+    // An earlier drag that ended beside the icons must not cost this press its tap.
+    MenuSubPage_Level::取消忽略下次点击关卡图标();
+    mCurMoveSpeed = 0;
     mSpeedBuffer.clear();
     mIsMouseDown = true;
     mMouseDownWorldPos = mMouseOldWorldPos = pointer;
@@ -133,9 +136,8 @@ void LevelIconScroller::Drag(Vec2 pointer) {
     if (std::abs(pulled) > kTapSlack) MenuSubPage_Level::忽略下次点击关卡图标();
 }
 
-void LevelIconScroller::EndDrag(Vec2 pointer) {
+void LevelIconScroller::EndDrag() {
     mIsMouseDown = false;
-    if (std::abs(pointer.y - mMouseDownWorldPos.y) > kTapSlack) MenuSubPage_Level::取消忽略下次点击关卡图标();
     const float sum = std::accumulate(mSpeedBuffer.begin(), mSpeedBuffer.end(), 0.0f);
     mCurMoveSpeed = mSpeedBuffer.empty() ? 0 : 0.5f * sum / static_cast<float>(mSpeedBuffer.size());
 }

@@ -51,7 +51,7 @@ private:
 
     void BeginDrag(Vec2 pointer);
     void Drag(Vec2 pointer);
-    void EndDrag(Vec2 pointer);
+    void EndDrag();
     void 更新惯性();
 
     Vec2 mFittedScreenSize;

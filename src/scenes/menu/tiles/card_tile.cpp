@@ -65,7 +65,13 @@ void CardTile::OnHoldElement(CardTile& tile, bool isHolding) {
 
 void CardTile::OnPointerDown(const PointerEvent&) {
     EndPress();
-    mPress = DelayCall(kHoldSeconds, [this] { SetHolding(true); });
+    mIsScrolling = false;
+    mPress = DelayCall(kHoldSeconds, [this] { SetHolding(!mIsScrolling); });
+}
+
+void CardTile::OnBeginDrag(const PointerEvent& event) {
+    mIsScrolling = true;
+    PassOn(&IDragHandler::OnBeginDrag, event);
 }
 
 void CardTile::OnPointerUp(const PointerEvent& event) {

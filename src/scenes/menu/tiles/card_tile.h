@@ -29,7 +29,7 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void OnBeginDrag(const PointerEvent& event) override { PassOn(&IDragHandler::OnBeginDrag, event); }
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override { PassOn(&IDragHandler::OnDrag, event); }
     void OnEndDrag(const PointerEvent& event) override { PassOn(&IDragHandler::OnEndDrag, event); }
 
@@ -60,6 +60,7 @@ private:
     HoldCallback mOnHoldCallback;
     Job mPress;  ///< Runs from the press until it is released or has become a hold.
     bool mIsHolding = false;
+    bool mIsScrolling = false;  ///< The press has moved the grid, and so cannot become a hold.
 };
 
 }  // namespace wm
