@@ -11,22 +11,21 @@ function(wm_layer name)
     endforeach()
     list(TRANSFORM ARG_USES PREPEND wm::)
 
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PRIVATE src ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+
     add_library(${name}_whole INTERFACE)
     add_library(wm::${name} ALIAS ${name}_whole)
     target_include_directories(${name}_whole INTERFACE src)
-    target_link_libraries(${name}_whole INTERFACE ${ARG_USES})
-    if(sources)
-        add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PRIVATE src ${CMAKE_SOURCE_DIR})
-        target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
-        target_link_libraries(${name}_whole INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>)
-    endif()
+    target_link_libraries(${name}_whole INTERFACE ${ARG_USES} $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>)
 endfunction()
 
 wm_layer(engine_core FOLDERS src/engine/base src/engine/core
          PRIVATE spdlog::spdlog yaml-cpp OpenSSL::Crypto PkgConfig::RE2 Threads::Threads)
 wm_layer(engine FOLDERS src/engine EXCEPT src/engine/base src/engine/core USES engine_core
-         PRIVATE yaml-cpp Threads::Threads PkgConfig::SDL PkgConfig::PANGO PkgConfig::WEBP PkgConfig::OPENAL PkgConfig::STB PkgConfig::THEORA)
+         PRIVATE yaml-cpp Threads::Threads PkgConfig::SDL PkgConfig::PANGO PkgConfig::WEBP
+                 PkgConfig::OPENAL PkgConfig::STB PkgConfig::THEORA)
 wm_layer(platform FOLDERS src/platform USES engine_core
          PRIVATE PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::SODIUM OpenSSL::SSL)
 wm_layer(foundation_core FOLDERS src/foundation EXCEPT src/foundation/view USES engine_core)

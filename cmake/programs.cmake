@@ -1,11 +1,9 @@
 # wm_program(<name> <folder> <library>...): a program made of the sources in one folder.
 function(wm_program name folder)
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    if(sources)
-        add_executable(${name} ${sources})
-        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-        target_link_libraries(${name} PRIVATE ${ARGN})
-    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
 wm_program(wildmarch src/app/main wm::app)

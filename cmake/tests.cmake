@@ -6,24 +6,17 @@ add_library(test_main OBJECT tests/support/test_main.cpp tests/support/logged_er
 target_include_directories(test_main PUBLIC src ${CMAKE_SOURCE_DIR})
 target_link_libraries(test_main PUBLIC GTest::gmock)
 
-# wm_tests(<label> USES <layer>... [FOLDERS <folder>...] [NEEDS <target>...])
+# wm_tests(<label> USES <layer>... [NEEDS <target>...])
 #
 # Makes <label>_tests from tests/<label>/. Every test runs in a process of its own. Suites named Long... are the
 # long runs, which ./test leaves to the release build.
 function(wm_tests label)
     cmake_parse_arguments(ARG "" "" "USES;NEEDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${label}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
     list(TRANSFORM ARG_USES PREPEND wm::)
     add_executable(${label}_tests ${sources})
     target_link_libraries(${label}_tests PRIVATE test_main ${ARG_USES})
-    foreach(needed content_copied ${ARG_NEEDS})
-        if(TARGET ${needed})
-            add_dependencies(${label}_tests ${needed})
-        endif()
-    endforeach()
+    add_dependencies(${label}_tests content_copied ${ARG_NEEDS})
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${label} TIMEOUT 600)
 endfunction()
@@ -35,7 +28,7 @@ wm_layer(online_fixtures FOLDERS tests/support/online USES platform)
 wm_layer(game_fixtures FOLDERS tests/support/game USES online_fixtures play PRIVATE GTest::gmock)
 
 wm_tests(engine USES driver NEEDS content_art content_sound)
-wm_tests(platform USES online_fixtures NEEDS content_copied wildmarch-server)
+wm_tests(platform USES online_fixtures NEEDS wildmarch-server)
 wm_tests(foundation USES foundation test_fixtures driver)
 wm_tests(profile USES test_fixtures)
 wm_tests(rules USES rules_fixtures)

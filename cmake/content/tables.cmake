@@ -1,8 +1,5 @@
 # The tables and texts, baked by the game's own tool into the encrypted files that the game reads.
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS content/tables/*.yaml content/strings/*.yaml)
-if(NOT EXISTS ${CMAKE_SOURCE_DIR}/content/tables)
-    return()
-endif()
 set(list ${CMAKE_BINARY_DIR}/baked/tables.sources)  # Changes when a source appears or goes.
 file(CONFIGURE OUTPUT ${list} CONTENT "${sources}")
 
