@@ -63,11 +63,9 @@ TEST_F(LongGalleryTest, NoTextOverflowsInAnyLanguage) {
         look("highlight");
         Tap("GuideHand");
         OkDlg::Show(Sentence(2));
-        InfoTip::AddLarge(Sentence(4));
         look("message");
         OkDlg::Hide();
         OkCancelDlg::Show(Sentence(5), nullptr);
-        ScreenTopTipMgr::AddTextIconTip(Sentence(3), "gift");
         look("question");
         OkCancelDlg::Hide();
         TextInputDlg::Show(Sentence(2), "", 2, 12, nullptr);
@@ -79,6 +77,11 @@ TEST_F(LongGalleryTest, NoTextOverflowsInAnyLanguage) {
         Named("Calendar").SetActive(true);
         The<UICalendar>().Initialize(mListener);
         look("calendar");
+        Named("Calendar").SetActive(false);
+        ScreenTopTipMgr::AddTextIconTip(Sentence(3), "gift");
+        look("banner");
+        InfoTip::AddLarge(Sentence(4));
+        look("toast");
         Quit();
     }
 }

@@ -41,7 +41,7 @@ private:
     static void Add(Tip tip);
     void Show();
     void HideAll();
-    Routine _ShowProcess();
+    Routine _ShowProcess();  // NOLINT(bugprone-reserved-identifier)
     Routine ShowOne(Handle<Image> background, Handle<Label> label);
 
     static inline Handle<InfoTip> mInstance;
