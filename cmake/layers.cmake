@@ -40,6 +40,7 @@ wm_layer(app FOLDERS src/app EXCEPT src/app/main USES scenes)
 # What the tool and the tests share, and players don't need.
 wm_layer(tables FOLDERS tools/tables USES foundation_core PRIVATE yaml-cpp)
 wm_layer(bots FOLDERS tools/bots USES rules)
+wm_layer(process FOLDERS tools/process USES engine_core)
 wm_layer(driver FOLDERS tools/driver USES engine)
 wm_layer(checks FOLDERS tools/check USES app tables)
 wm_layer(play FOLDERS tools/play USES app driver bots)

@@ -24,7 +24,7 @@ endfunction()
 # Fixtures that several folders' tests share.
 wm_layer(test_fixtures FOLDERS tests/support/data USES profile tables PRIVATE GTest::gmock)
 wm_layer(rules_fixtures FOLDERS tests/support/rules USES test_fixtures bots PRIVATE GTest::gmock)
-wm_layer(online_fixtures FOLDERS tests/support/online USES platform)
+wm_layer(online_fixtures FOLDERS tests/support/online USES platform process)
 wm_layer(game_fixtures FOLDERS tests/support/game USES online_fixtures play PRIVATE GTest::gmock)
 
 wm_tests(engine USES driver NEEDS content_art content_sound)
@@ -36,7 +36,7 @@ wm_tests(abilities USES rules_fixtures)
 wm_tests(ui USES game_fixtures NEEDS content)
 wm_tests(services USES game_fixtures NEEDS content wildmarch-server)
 wm_tests(scenes USES game_fixtures NEEDS content)
-wm_tests(app USES game_fixtures NEEDS content wildmarch)
+wm_tests(app USES game_fixtures NEEDS content wildmarch wildmarch-server)
 target_link_libraries(app_tests PRIVATE X11)
 wm_tests(content USES checks bots NEEDS content)
 

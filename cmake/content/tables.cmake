@@ -6,7 +6,7 @@ file(CONFIGURE OUTPUT ${list} CONTENT "${sources}")
 set(tables Achievement Buff Card CardLevelUp GameLevel GameRound GlobalConsts IAP Item Skill Strings)
 list(TRANSFORM tables REPLACE .+ ${WILDMARCH_SHARE}/Xml/\\0.bytes)
 add_custom_command(OUTPUT ${tables}
-                   COMMAND wildmarch-tool tables --out ${WILDMARCH_SHARE}/Xml
+                   COMMAND wildmarch-tool tables --out ${WILDMARCH_SHARE}/Xml > ${CMAKE_BINARY_DIR}/baked/tables.log
                    DEPENDS wildmarch-tool ${sources} ${list} ${CMAKE_SOURCE_DIR}/content/settings.yaml
                    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                    COMMENT "Baking content/tables")

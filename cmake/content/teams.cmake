@@ -3,7 +3,7 @@
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS content/tables/*.yaml)
 set(index ${WILDMARCH_SHARE}/TeamConfigs/TeamConfigList.bytes)
 add_custom_command(OUTPUT ${index}
-                   COMMAND wildmarch-tool teams --out ${WILDMARCH_SHARE}/TeamConfigs
+                   COMMAND wildmarch-tool teams --out ${WILDMARCH_SHARE}/TeamConfigs > baked/teams.log
                    DEPENDS ${sources} rules bots ${CMAKE_SOURCE_DIR}/tools/cli/teams.cpp
                    COMMENT "Playing for the enemy library")
 add_custom_target(content_teams DEPENDS ${index})

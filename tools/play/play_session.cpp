@@ -3,6 +3,7 @@
 #include "engine/base/preferences.h"
 #include "engine/canvas/image.h"
 #include "engine/core/scenes.h"
+#include "foundation/save/crypto_prefs.h"
 #include "foundation/text/string_mgr.h"
 #include "foundation/view/scene_loader.h"
 
@@ -33,7 +34,7 @@ void PlaySession::Launch(const Options& options) {
     StringMgr::Initialize();  // An earlier game of this process may have chosen another language.
     const Application::Options engine{.width = options.width,
                                       .height = options.height,
-                                      .headless = true,
+                                      .headless = !options.windowed,
                                       .loopbackSound = options.loopbackSound,
                                       .framesPerDraw = mFramesPerDraw};
     mApplication = &mGame.emplace(Game::Options{engine, options.seed}).GetApplication();
@@ -43,6 +44,12 @@ void PlaySession::Quit() {
     if (!std::exchange(mApplication, nullptr)) return;
     mGame.reset();
     Preferences::Unload();
+}
+
+void PlaySession::SkipMenuGuides() {
+    for (const std::string guide : {"第一次打开游戏", "第一次进入商店", "第一次购买卡包成功"}) {
+        CryptoPrefs::SetBool("guide_Menu_" + guide, true);
+    }
 }
 
 void PlaySession::WaitForScene(const std::string& name) {

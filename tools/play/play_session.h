@@ -22,6 +22,7 @@ public:
         bool editor = false;
         bool loopbackSound = false;
         std::string dataFolder;
+        bool windowed = false;  ///< In a window and by the clock after all, to measure what a player gets.
     };
 
     /// Preferences set between this and `Launch` are there when the game starts.
@@ -34,6 +35,9 @@ public:
     void Launch() { Launch(mOptions); }
     /// Closes the game as its window's close button does.
     void Quit();
+
+    /// Marks the menu's guides as seen in the present data folder.
+    static void SkipMenuGuides();
 
     /// Plays until the scene is the active one and the loader has uncovered it.
     void WaitForScene(const std::string& name);

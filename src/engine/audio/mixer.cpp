@@ -10,6 +10,7 @@
 #include "engine/audio/sound_stream.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/stderr_to_log.h"
 
 namespace wm {
 namespace {
@@ -28,6 +29,7 @@ public:
                                               ALC_FREQUENCY,
                                               Mixer::kLoopbackRate,
                                               0};
+        const StderrToLog chatter;  // Each sound system that is not there says so at length.
         auto output = std::make_unique<Output>();
         output->device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
         if (output->device) output->context = alcCreateContext(output->device, loopback ? kLoopbackFormat : nullptr);

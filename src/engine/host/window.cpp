@@ -6,9 +6,11 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/graphics/renderer.h"
 #include "engine/host/window_events.h"
 #include "engine/input/input.h"
@@ -128,6 +130,7 @@ struct Window::State {
     Vec2 density{1, 1};
     int frameRate = kUsualFrameRate;
     DrawList shown;
+    bool hasDrawn = false;
     Clock::time_point frameDue;
     std::optional<Rect> textEntry;
 };
@@ -160,6 +163,7 @@ void Window::Show(const DrawList& frame) {
     if (draws) {
         state.renderer.Present(frame);
         state.shown = frame;
+        if (!std::exchange(state.hasDrawn, true)) Log::Info("The first frame is shown");
     }
     // Where the display paces the frames this does not wait. A still picture has no use for a fast display.
     const int rate = draws ? state.frameRate : std::min(state.frameRate, kUsualFrameRate);

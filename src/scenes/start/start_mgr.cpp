@@ -3,6 +3,7 @@
 #include "abilities/skill.h"
 #include "engine/base/device.h"
 #include "engine/base/format.h"
+#include "engine/base/stopwatch.h"
 #include "engine/core/reflection.h"
 #include "engine/host/application.h"
 #include "foundation/data/static_data_mgr.h"
@@ -26,6 +27,7 @@ void LoadEverything() {
     if (!PagedDataBase::IsReady()) throw Error("the saves cannot be opened");
     Log::Info("Starting the edition " + EnumName(VersionInfo::CurChannel()));
 
+    const Stopwatch watch;
     // A process that plays several games in a row, as the tools do, keeps the tables that its skills point into.
     if (StaticDataMgr::Instance().GlobalConstsDataMap.empty()) StaticDataMgr::Instance().LoadData();
     PagedDataBase::LoadAllPages();
@@ -33,6 +35,7 @@ void LoadEverything() {
     SkillMgr::LoadAllSkills();
     TeamConfigMgr::Init();
     RoleVoiceMgr::Init();
+    Log::Info(Format("Loaded everything in {0} ms", watch.Milliseconds()));
     ScreenSwitchBlackout::PlaySoundEffect = [](std::string_view name, float volume, bool loop) {
         SoundMgr::PlaySoundEffect(name, volume, loop);
     };

@@ -4,7 +4,6 @@
 
 #include "engine/base/format.h"
 #include "engine/core/template.h"
-#include "foundation/save/crypto_prefs.h"
 #include "foundation/text/string_mgr.h"
 
 namespace wm::test {
@@ -28,12 +27,6 @@ void GameTest::WaitForText(std::string_view refName, std::string_view value) {
     const std::string text = Format(StringMgr::Get(refName), value);
     ASSERT_NE(text, "") << refName;
     WaitUntil([&] { return ShowsText(text); }, refName);
-}
-
-void GameTest::SkipMenuGuides() {
-    for (const std::string guide : {"第一次打开游戏", "第一次进入商店", "第一次购买卡包成功"}) {
-        CryptoPrefs::SetBool("guide_Menu_" + guide, true);
-    }
 }
 
 void GameTest::Look(const std::string& name) const {

@@ -20,9 +20,6 @@ protected:
     /// Waits for a label with the text of that name, whose "{0}" is `value`.
     void WaitForText(std::string_view refName, std::string_view value = "");
 
-    /// Marks the menu's guides as seen in the present data folder.
-    static void SkipMenuGuides();
-
     /// Fails the test if a label overflows its box. When WILDMARCH_SHOTS names a folder, also leaves a screenshot
     /// there.
     void Look(const std::string& name) const;

@@ -1,31 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <string>
-#include <vector>
+#include "tools/process/child_process.h"
 
 namespace wm::test {
-
-/// A program that a test has started. It is killed, with whatever it has started itself, when this object goes.
-class ChildProcess {
-public:
-    /// The program is looked for on the PATH.
-    explicit ChildProcess(std::vector<std::string> arguments);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    /// Waits for a line of output that contains `marker` and gives the rest of it. Throws when the output ends first.
-    std::string ReadAfter(const std::string& marker);
-    void Signal(int signal) const;
-    /// Waits for its end; -1 when a signal ended it.
-    int Wait();
-
-private:
-    pid_t mId = 0;
-    int mOutput = -1;
-};
 
 /// A real wildmarch-server on a free loopback port.
 class ServerProcess : public ChildProcess {
