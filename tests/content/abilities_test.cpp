@@ -72,7 +72,7 @@ constexpr Case kCards[] = {
     {"giraffe", 1, "treat carrot", "A1!; A0 atk+{atk}; A0 hp+{hp}; $"},
     {"dolphin", 1, "ally shrimp, fight", "^A1!; A0!; B0 hp-.; (B0 hp-.; ){count}clash"},
     {"turtle", 3, "fight", "^A3!; (A. wears Shield; A. buff; ){count}clash"},
-    {"crocodile", 1, "fight", "^A1!; B. faints; clash"},
+    {"crocodile", 0, "fight", "^clash; A0 hp-10; B0 hp-100; A0!; B1 faints; "},
     {"spider", 0, "fight", "A0 faints; A0!; A0 gets Cobweb {size} "},
     {"cobweb", 0, "fight", "^A0!; B0 atk-.; clash; A0 hp-{last}; "},
     {"cockroach", 0, "fight", "^clash; A0 hp-10; B0 hp-100; A0!; A4 gets Grub {size} "},
