@@ -25,8 +25,8 @@ bool CardAbilities::ListenTo(const GameCard& card, const GameEvent& gameEvent) {
 template <class AbilityPtr>
 bool CardAbilities::Run(const AbilityPtr& ability, const CardPtr& owner) {
     if (!Listens(ability, mEvent)) return false;
-    const AbilityPtr held = ability;  // Its own effects may take it off the card.
-    return held->TestAndRun(owner, mEvent, mContext);
+    // Run through a copy of the pointer: its own effects may take it off the card.
+    return AbilityPtr(ability)->TestAndRun(owner, mEvent, mContext);
 }
 
 void CardAbilities::ForgetTargets() {

@@ -18,7 +18,7 @@ struct CardInfo {
     Keyed<int> 伤害值;           ///< ...and the health which that blow took.
     Keyed<bool> 卡牌晕厥已触发;  ///< This death has had its faint event.
     Keyed<CardPtr> 吞噬的卡牌;   ///< The swallowed card that comes out when this one falls.
-    Keyed<bool> 刚被吃掉的卡;    ///< Bought and at once eaten by a merge.
+    Keyed<bool> 刚被吃掉的卡;    ///< Eaten by a merge in the shop, and so no target.
 };
 
 /// One card of a running game: an offer, a member of a team, a copy that fights, or a clone in a result. Always

@@ -68,7 +68,8 @@ void GameCard::OnBeAttacked(BattleResult* battleResult) {
 void GameCard::ReduceEffectCounter(EEffectDuationType counterType, ShopOperations* shopOperations,
                                    BattleResult* battleResult) {
     for (auto counter = EffectCounterList.begin(); counter != EffectCounterList.end();) {
-        if (counter->CounterType != counterType || (counter->CounterValue > 0 && --counter->CounterValue > 0)) {
+        if (counter->CounterType == counterType) Saturate::AddTo(counter->CounterValue, -1);
+        if (counter->CounterType != counterType || counter->CounterValue > 0) {
             ++counter;
             continue;
         }

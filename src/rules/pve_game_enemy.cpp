@@ -69,7 +69,7 @@ void Grow(Team& team, int sum, int wantedScore, IdGenerator& ids) {
 
 TeamPtr PveGame::MakeAnEnemyTeam(const Team& myTeam, int teamID, int gameRound,
                                  wm::GameEventCenter* teamGameEventCenter, wm::IdGenerator& idGenerator) const {
-    const auto team = std::make_shared<Team>(teamID, teamGameEventCenter);
+    auto team = std::make_shared<Team>(teamID, teamGameEventCenter);
     if (gameRound <= 1 && LevelProtoID() == kFirstLevelID) {
         FillHarmless(*team, myTeam, idGenerator);
         return team;

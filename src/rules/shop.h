@@ -106,6 +106,7 @@ private:
     void Fire(GameEvent gameEvent);
     EBuyCardResult CheckBuyCard(int fromShopIndex, int toTeamIndex) const;
     EBuyItemResult CheckBuyItem(int fromShopIndex, int toTeamIndex) const;
+    void KeepEatenCard(const CardPtr& eaten);
     /// Returns what had been spent this round before.
     int Pay(int price);
     void FireSpendCoin(int spentBefore);

@@ -62,6 +62,13 @@ Shop::EBuyCardResult Shop::CheckBuyCard(int fromShopIndex, int toTeamIndex) cons
     return fits ? EBuyCardResult::Success : EBuyCardResult::UnknownError;
 }
 
+// It answers the next event from its eater's slot. Were it a target, its gains would be shown on the eater, who gets
+// none of them.
+void Shop::KeepEatenCard(const CardPtr& eaten) {
+    mJustBoughtBeenEatenCard = eaten;
+    eaten->SetExtraInfo(&CardInfo::刚被吃掉的卡, true);
+}
+
 bool Shop::BuyCard(int fromShopIndex, int toTeamIndex, const ShopOperationsPtr& shopOperations,
                    EBuyCardResult& result) {
     mCurrentShopOperations = shopOperations;
@@ -77,8 +84,7 @@ bool Shop::BuyCard(int fromShopIndex, int toTeamIndex, const ShopOperationsPtr& 
     bool wasEaten = false;
     const auto onEaten = [&](const CardPtr& eaten) {
         wasEaten = true;
-        mJustBoughtBeenEatenCard = eaten;
-        eaten->SetExtraInfo(&CardInfo::刚被吃掉的卡, true);
+        KeepEatenCard(eaten);
     };
     const auto onChanged = [&](int slot) { changedSlots.push_back(slot); };
     Team.AddCard(card, toTeamIndex, true, onChanged, onEaten, [&](const CardPtr& added) { ApplyQualityLevel(*added); });
@@ -141,7 +147,7 @@ bool Shop::MoveTeamCard(int fromIndex, int toIndex, const ShopOperationsPtr& sho
     mCurrentShopOperations = shopOperations;
     std::vector<int> changedSlots;
     const auto onChanged = [&](int slot) { changedSlots.push_back(slot); };
-    const auto onEaten = [&](const CardPtr& eaten) { mJustBoughtBeenEatenCard = eaten; };
+    const auto onEaten = [&](const CardPtr& eaten) { KeepEatenCard(eaten); };
     const bool moved = Team.MoveCard(fromIndex, toIndex, onChanged, onEaten);
     shopOperations->RecordTeamSlots(Team, changedSlots);
     result = moved ? EMoveTeamCardResult::Success : EMoveTeamCardResult::UnknownError;

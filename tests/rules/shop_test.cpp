@@ -111,6 +111,15 @@ TEST(Shop, MovingInsertsOrMerges) {
     }
 }
 
+TEST(Shop, WhatADraggedTwinWouldGiveItselfIsNotShownOnItsEater) {
+    StagedGame staged({.team = {{1, 1, {.when = When::回合结束时, .does = "addatk(value:1)"}}, Twin(101)}});
+    staged.Move(1, 0);
+    EXPECT_EQ(staged.EndRound(),
+              Signed("触发卡牌技能 Team1.0 SkillID=101 CardProtoID=101; 调整攻击力 Team1.0 value=1 ~; "
+                     "触发卡牌技能 Team1.0 SkillID=101 CardProtoID=101"));
+    EXPECT_EQ(staged.TeamStats(), "3/2 - - - -");
+}
+
 TEST(Shop, AMergeHandsOnABuffWhichLoadsAnew) {
     StagedGame staged({.team = {kPlain, Twin(101)}});
     staged.Card(102)->SetBuffByProtoID(7, kArmour);

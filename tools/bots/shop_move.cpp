@@ -27,7 +27,10 @@ ShopAnswer Send(GameCoreLogic& logic, const ShopMove& move) {
         case EShopMove::SellCard: return AnswerOf(logic.SellCard(move.From));
         case EShopMove::FreezeCard: return AnswerOf(logic.FreezeShopCard(move.From, move.Freeze));
         case EShopMove::FreezeItem: return AnswerOf(logic.FreezeShopItem(move.From, move.Freeze));
-        case EShopMove::Restock: return AnswerOf(logic.RefreshShop());
+        case EShopMove::Restock: {
+            const RefreshShopResult result = logic.RefreshShop();
+            return {result.IsSuccess, result.ShopOperations, result.RefreshShopSnapshot};
+        }
         case EShopMove::EndTurn: break;
     }
     ShopOperationsPtr operations = logic.EndRound();

@@ -19,6 +19,7 @@ struct ShopMove {
 struct ShopAnswer {
     bool Accepted = false;
     ShopOperationsPtr Operations;
+    std::optional<ShopSnapshot> Snapshot;  ///< Of a restock. The operations come on top of it.
 };
 
 /// Makes the request that the move stands for.
