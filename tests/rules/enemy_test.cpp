@@ -102,12 +102,12 @@ TEST_F(EnemyLibrary, AStoredTeamFightsUnfedAtItsLevel) {
 
 TEST_F(EnemyLibrary, DamagedFilesAreReported) {
     Store(1, 10);
-    Store(1, 50);
+    Store(1, 9000);  // No baked team has this score, so none shows through once the file is gone.
     Publish();
     mRoot.Write("TeamConfigs/1/10-0.bytes", std::string(8, '\0') + "\xff\xff\xff\x7f");
-    Files::Remove(mFolder + "/1/50-0.bytes");
-    EXPECT_EQ(ScoreFound(1, 10) + ScoreFound(1, 50), -2);
-    EXPECT_EQ(TakeErrors("队伍配置加载失败：") + TakeErrors("队伍配置文件加载失败：TeamConfigs/1/50-0"), 2);
+    Files::Remove(mFolder + "/1/9000-0.bytes");
+    EXPECT_EQ(ScoreFound(1, 10) + ScoreFound(1, 9000), -2);
+    EXPECT_EQ(TakeErrors("队伍配置加载失败：") + TakeErrors("队伍配置文件加载失败：TeamConfigs/1/9000-0"), 2);
 
     mRoot.Write("TeamConfigs/TeamConfigList.bytes", std::string(160, '\0'));
     Resources::ReleaseUnused();
