@@ -5,6 +5,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
+#include "engine/stage/camera.h"
 #include "foundation/view/h_view.h"
 #include "ui/guide/find_by_names.h"
 #include "ui/guide/ui_guide_mgr.h"
@@ -99,7 +100,10 @@ bool UIGuideMgr::ForwardSpriteButton(Object& source) {
         if (original) original->InvokeClickMethod();
         if (self) self->OnGuideClicked();
     };
-    mCopyTakesTap = [button] { return button && button->IsActiveAndEnabled() && !button->isDisabled; };
+    mCopyTakesTap = [button] {
+        return button && button->IsActiveAndEnabled() && !button->isDisabled &&
+               Camera::Main().WorldRect().Contains(button->GetObject().Position());
+    };
     return true;
 }
 

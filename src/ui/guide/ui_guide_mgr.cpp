@@ -56,7 +56,7 @@ void UIGuideMgr::OnStart() {
 void UIGuideMgr::OnFrame() {
     if (!mCurGuide) return;
     mCanCloseAfterTime -= Time::Delta();
-    // A highlighted button that is disabled would leave the player with nothing to tap.
+    // A highlighted button that is disabled or off the screen would leave the player with nothing to tap.
     if (mCopyTakesTap && !mCopyTakesTap()) {
         mCopyTakesTap = nullptr;
         ShowInvisibleFullScreenButton();

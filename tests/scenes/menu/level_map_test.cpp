@@ -1,6 +1,7 @@
 #include "engine/core/template.h"
 #include "engine/stage/camera.h"
 #include "engine/stage/sprite_renderer.h"
+#include "foundation/save/crypto_prefs.h"
 #include "scenes/menu/map/level_icon.h"
 #include "scenes/menu/map/level_icon_scroller.h"
 #include "scenes/menu/map/menu_sub_page_level.h"
@@ -109,6 +110,19 @@ TEST_F(LevelMapTest, BothEndsHoldOnAnyScreen) {
     The<LevelIconScroller>().ScrollToLevel(1);
     EXPECT_NEAR(XOf("LevelIcon_1"), 1680 * 0.2, 1);
     EXPECT_TRUE(SkyFillsTheScreen());
+}
+
+// As for a player who restores a cloud save on a new device.
+TEST_F(LevelMapTest, TheWelcomeGuideEndsWhenLevelOneIsOutOfSight) {
+    OpenAt(26, 26);
+    CryptoPrefs::SetBool("guide_Menu_第一次打开游戏", false);
+    JumpToScene("Menu");
+    WaitFor("GuideMask");
+    for (int taps = 0; taps < 20 && IsShown("GuideMask"); ++taps) {
+        Tap(kSky);
+        Wait(1);
+    }
+    EXPECT_FALSE(IsShown("GuideMask"));
 }
 
 TEST_F(LevelMapTest, WithoutADeckItLeadsToTheDecks) {

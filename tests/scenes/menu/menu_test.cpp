@@ -1,6 +1,5 @@
 #include "tests/scenes/menu/menu_test.h"
 
-#include "engine/base/format.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/scroll_view.h"
 #include "engine/core/scenes.h"
@@ -34,7 +33,7 @@ void MenuTest::FollowGuide() {
     };
     WaitUntil(isPointing, "the guide's hand");
     Frames(2);
-    Look(Concat("menu-guide-", Time::FrameCount()));
+    Look("menu-guide-" + Find("GuideMask").Child(0).Name());
     Tap(Find("GuideMask").Child(0));
     WaitUntilGone("GuideMask");
 }
