@@ -54,8 +54,8 @@ public:
     Handle<Label> m_EnemyInfo_WinCount;
     Handle<Label> m_EnemyInfo_Round;
     Handle<Image> m_AutoPlayButtonImage;
-    Asset<Sprite> m_AutoPlaySprite_On;   ///< Switches it on, so it is shown while auto play is off.
-    Asset<Sprite> m_AutoPlaySprite_Off;  ///< Switches it off.
+    Asset<Sprite> m_AutoPlaySprite_On;   ///< Shown while a press would switch it on.
+    Asset<Sprite> m_AutoPlaySprite_Off;  ///< Shown while it is on.
     Handle<Label> m_AutoPlayButtonText;
     Handle<Object> m_BattleStartAnimation;
     Handle<Label> m_BattleStartAnimationPlayerName_MyName;

@@ -1,7 +1,5 @@
 // Skills, buffs and race effects: their tips and banners, and what they make of a card.
 #include "foundation/data/static_data_mgr.h"
-#include "foundation/text/string_mgr.h"
-#include "rules/buff.h"
 #include "scenes/game/battle/gs_battle.h"
 #include "scenes/game/playback/operations.h"
 #include "scenes/game/playback/presentation.h"
@@ -24,11 +22,7 @@ Routine GS_Battle::_SkillProcess(Operation operation) {
 
     const UICard* card = CardOf(operation);
     if (card && card->IsMyCard()) RoleVoiceMgr::PlayCardSound(cardRow->ID);
-    const UITip::QueuedTip tip{.Title = UITip::GetCardName(cardRow),
-                               .Text = UITip::GetSkillDescription(skillRow),
-                               .Stage = cardRow->Stage,
-                               .SubText = UITip::GetWornBuffText(card ? card->CardData.get() : nullptr),
-                               .CardProtoID = cardRow->ID};
+    const UITip::QueuedTip tip = SkillTip(cardRow->ID, skillRow, card);
     co_await ShowTip(operation, tip);
 }
 
@@ -37,22 +31,19 @@ Routine GS_Battle::_BuffProcess(Operation operation) {
     if (!row) throw Error("GS_Battle._BuffProcess error: buffProto is null");
 
     const UICard* card = CardOf(operation);
-    const UITip::QueuedTip tip{.Title = StringMgr::Get(row->Name),
-                               .Text = StringMgr::Get(row->Description),
-                               .Stage = card ? card->CardProto()->Stage : 0};
+    UITip::QueuedTip tip = BuffTip(row, card);
+    if (card) tip.Stage = card->CardProto()->Stage;
     co_await ShowTip(operation, tip);
 }
 
 Routine GS_Battle::ShowTip(Operation operation, UITip::QueuedTip tip) {
     const UITeam* row = RowOf(operation.TeamID);
-    UICard* card = CardOf(operation);
     if (const UICardSlot* slot = row ? row->GetSlot(operation.CardIndex) : nullptr) {
         tip.CardPositon = slot->GetObject().Position();
     }
-    if (card) tip.MainImage = card->m_CardImage->m_Sprite;
     tip.FlipX = row == m_RightTeam;
 
-    const Future<> closed = Explain(std::move(tip), card);
+    const Future<> closed = Explain(std::move(tip), CardOf(operation));
     if (mAutoPlay) {
         HideTipAfter(*this, 1);
     } else {
@@ -70,8 +61,7 @@ Routine GS_Battle::_RaceEffectProcess(OperationGroup group) {
 }
 
 Routine GS_Battle::_SetBuff(Operation operation) {
-    const auto buff =
-        std::make_shared<Buff>(Param<uint32_t>(operation, "buff_id"), Param<uint32_t>(operation, "buff_proto_id"));
+    const auto buff = NewBuff(operation);
     if (OptionalParam<bool>(operation, "new_summoned").value_or(false)) {
         if (const UITeam* row = RowOf(operation.TeamID)) {
             for (const CardPtr& waiting : row->SummonedCardDataList) {
@@ -112,8 +102,7 @@ void GS_Battle::ChangeSkill(Operation operation) {
 }
 
 void GS_Battle::UpdateCard(Operation operation) {
-    if (!operation.ExtraParamHasKey("card")) throw Error("更新卡牌的操作没有附带卡牌数据");
-    const CardPtr card = operation.ExtraParamIs<Value>("card") ? nullptr : operation.GetExtraParam<GameCard>("card");
+    const CardPtr card = NewCard(operation);
     UITeam* row = RowOf(operation.TeamID);
     const UICardSlot* slot = row ? row->GetSlot(operation.CardIndex) : nullptr;
     if (!slot) return;

@@ -100,12 +100,8 @@ Routine GS_Battle::_PkProcess() {
 }
 
 Routine GS_Battle::_HpAndAtkChangeProcess(OperationGroup group) {
-    std::vector<Projectile*> volley;
-    ForEachInGroup(group, [&](Operation operation) {
-        if (Projectile* thrown = ChangeHpOrAtk(operation)) volley.push_back(thrown);
-    });
-    for (Projectile* projectile : volley) projectile->Go();
-    if (!volley.empty()) co_await Seconds(0.6f);
+    const bool thrown = ThrowTogether(group, [&](Operation operation) { return ChangeHpOrAtk(operation); });
+    if (thrown) co_await Seconds(0.6f);
 }
 
 Projectile* GS_Battle::ChangeHpOrAtk(Operation operation) {

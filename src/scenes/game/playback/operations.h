@@ -34,6 +34,16 @@ T Param(const ExtraParams& operation, std::string_view key) {
     return *value;
 }
 
+/// The scene's own copy of the card or item that a slot holds now; null when it has become empty.
+template <class T>
+std::shared_ptr<T> NewContent(const ExtraParams& operation, std::string_view key, const char* whenAbsent) {
+    if (!operation.ExtraParamHasKey(key)) throw Error(whenAbsent);
+    return operation.ExtraParamIs<Value>(key) ? nullptr : operation.GetExtraParam<T>(key)->Clone();
+}
+
+CardPtr NewCard(const ExtraParams& operation);
+std::shared_ptr<Buff> NewBuff(const ExtraParams& operation);
+
 /// Runs one presenter to its end or to its Error, which is logged.
 Routine SkipIfFaulty(Routine presenter);
 

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "foundation/data/static_data_mgr.h"
 #include "foundation/events/event_mgr.h"
 #include "foundation/text/string_mgr.h"
+#include "foundation/view/h_view.h"
 #include "ui/effects/effect_creator.h"
 #include "ui/effects/fly_text.h"
 
@@ -67,6 +69,27 @@ void ShowRaceText(const FlyText& prefab, ObjectRef cardOrSlot, ECardRaceType rac
     text.GetObject().SetPosition(cardOrSlot.object.Position() + Vec3(0, 2, -1));
     text.GetObject().SetActive(true);
     text.Set(InRange(kNames, kind) ? StringMgr::Get(At(kNames, kind)) : "");
+}
+
+UITip::QueuedTip SkillTip(uint32_t cardProtoID, const SkillData* skill, const UICard* card) {
+    const CardData* row = StaticDataMgr::Instance().CardDataMap.Find(cardProtoID);
+    UITip::QueuedTip tip{.Title = UITip::GetCardName(row),
+                         .Text = UITip::GetSkillText(skill),
+                         .Stage = row ? row->Stage : 0,
+                         .CardProtoID = cardProtoID};
+    if (card) {
+        tip.MainImage = card->m_CardImage->m_Sprite;
+        tip.SubText = UITip::GetWornBuffText(card->CardData.get());
+    } else if (row) {
+        tip.MainImage = H::GetResourceSprite(row->ImageName, "Cards");
+    }
+    return tip;
+}
+
+UITip::QueuedTip BuffTip(const BuffData* buff, const UICard* card) {
+    return {.MainImage = card ? card->m_CardImage->m_Sprite : nullptr,
+            .Title = buff ? StringMgr::Get(buff->Name) : "",
+            .Text = buff ? StringMgr::Get(buff->Description) : ""};
 }
 
 Future<> Explain(UITip::QueuedTip tip, UICard* card) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/future.h"
+#include "scenes/game/playback/operations.h"
 #include "scenes/game/views/projectile.h"
 #include "scenes/game/views/ui_card.h"
 #include "scenes/game/views/ui_tip.h"
@@ -34,8 +35,24 @@ Projectile& PrepareThrow(const Projectile& prefab, const UICard& source, UICard&
 /// A heart for health gained, a stone for health lost, a bottle for attack.
 void LoadStatImage(Projectile& projectile, EStat stat, int value);
 
+/// Presents each change of a group, and then starts together the projectiles that `change` returned. Says whether
+/// there were any.
+template <class Group, class Change>
+bool ThrowTogether(const Group& group, Change change) {
+    std::vector<Projectile*> volley;
+    ForEachInGroup(group, [&](const auto& operation) {
+        if (Projectile* thrown = change(operation)) volley.push_back(thrown);
+    });
+    for (Projectile* projectile : volley) projectile->Go();
+    return !volley.empty();
+}
+
 /// The name of a race's effect, flying up from above a card or a slot.
 void ShowRaceText(const FlyText& prefab, ObjectRef cardOrSlot, ECardRaceType race);
+
+/// These two go by the rows, for the card may have left its slot already. Where the tip goes is the caller's to add.
+UITip::QueuedTip SkillTip(uint32_t cardProtoID, const SkillData* skill, const UICard* card);
+UITip::QueuedTip BuffTip(const BuffData* buff, const UICard* card);
 
 /// Shows the tip with the card's arrow on, if there is a card. The answer comes when the tip has closed and the arrow
 /// is off again.

@@ -2,7 +2,6 @@
 
 #include "engine/base/format.h"
 #include "foundation/events/event_mgr.h"
-#include "rules/buff.h"
 #include "scenes/game/game_data_center.h"
 #include "scenes/game/game_logic.h"
 #include "scenes/game/playback/operations.h"
@@ -27,13 +26,6 @@ bool IsAboutTeam(const ShopOperation& operation) {
 
 bool IsAboutOffer(const ShopOperation& operation) {
     return operation.StartPos == ECardPosition::Shop;
-}
-
-/// The scene's own copy of what a slot holds now; null when it has become empty.
-template <class T>
-std::shared_ptr<T> NewContent(const ShopOperation& operation, std::string_view key, const char* whenAbsent) {
-    if (!operation.ExtraParamHasKey(key)) throw Error(whenAbsent);
-    return operation.ExtraParamIs<Value>(key) ? nullptr : operation.GetExtraParam<T>(key)->Clone();
 }
 
 }  // namespace
@@ -114,7 +106,7 @@ void GS_Shop::ReloadCardOf(Operation operation) {
 }
 
 void GS_Shop::_UpdateCardProcess(Operation operation) {
-    const CardPtr card = NewContent<GameCard>(operation, "card", "更新卡牌的操作没有附带卡牌数据");
+    const CardPtr card = NewCard(operation);
     const int index = operation.StartIndex;
     if (IsAboutTeam(operation)) return UpdateTeamCard(operation, card);
     if (!IsAboutOffer(operation)) throw Error("更新卡牌的操作，卡牌的位置不能是" + EnumName(operation.StartPos));
@@ -158,11 +150,7 @@ void GS_Shop::_UpdateItemProcess(Operation operation) {
 }
 
 void GS_Shop::_UpdateHpAndAtkProcess(const OperationGroup& group) {
-    std::vector<Projectile*> volley;
-    ForEachInGroup(group, [&](Operation operation) {
-        if (Projectile* thrown = ChangeHpOrAtk(operation)) volley.push_back(thrown);
-    });
-    for (Projectile* projectile : volley) projectile->Go();
+    ThrowTogether(group, [&](Operation operation) { return ChangeHpOrAtk(operation); });
 }
 
 Projectile* GS_Shop::ChangeHpOrAtk(Operation operation) {
@@ -254,8 +242,7 @@ void GS_Shop::ChangeItemPrice(Operation operation) {
 void GS_Shop::SetBuff(Operation operation) {
     if (!IsAboutTeam(operation)) throw Error("设定Buff操作不能对队伍之外的卡牌使用");
     if (UICard* view = m_Team->GetCard(operation.StartIndex)) {
-        view->CardData->SetBuff(
-            std::make_shared<Buff>(Param<uint32_t>(operation, "buff_id"), Param<uint32_t>(operation, "buff_proto_id")));
+        view->CardData->SetBuff(NewBuff(operation));
         view->UpdateBuff();
     }
 }

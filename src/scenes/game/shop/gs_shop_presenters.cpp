@@ -3,7 +3,6 @@
 #include "engine/base/format.h"
 #include "engine/core/tween.h"
 #include "foundation/data/static_data_mgr.h"
-#include "foundation/text/string_mgr.h"
 #include "foundation/view/h_view.h"
 #include "scenes/game/game_data_center.h"
 #include "scenes/game/playback/operations.h"
@@ -44,23 +43,9 @@ const UICardSlot& TeamSlot(const UITeam& team, const ShopOperation& operation) {
     return *slot;
 }
 
-/// By the rows that the operation names, for the card may have left its slot already.
-UITip::QueuedTip TeamSkillTip(const ShopOperation& operation, const UICardSlot& slot) {
-    const StaticDataMgr& tables = StaticDataMgr::Instance();
-    const uint32_t protoID = RowID(operation, "CardProtoID");
-    const CardData* row = tables.CardDataMap.Find(protoID);
-    UITip::QueuedTip tip{.Title = UITip::GetCardName(row),
-                         .Text = UITip::GetSkillText(tables.SkillDataMap.Find(RowID(operation, "SkillID"))),
-                         .Stage = row ? row->Stage : 0,
-                         .SubText = UITip::GetWornBuffText(slot.CardData()),
-                         .CardPositon = slot.GetObject().Position(),
-                         .FlipX = true,
-                         .CardProtoID = protoID};
-    if (slot.Card) {
-        tip.MainImage = slot.Card->m_CardImage->m_Sprite;
-    } else if (row) {
-        tip.MainImage = H::GetResourceSprite(row->ImageName, "Cards");
-    }
+UITip::QueuedTip Above(const UICardSlot& slot, UITip::QueuedTip tip) {
+    tip.CardPositon = slot.GetObject().Position();
+    tip.FlipX = true;
     return tip;
 }
 
@@ -81,8 +66,9 @@ Routine GS_Shop::_TriggerCardSkillProcess(Operation operation) {
         tip = card->Tip();
     } else if (operation.StartPos == ECardPosition::Team1) {
         const UICardSlot& slot = TeamSlot(*m_Team, operation);
-        tip = TeamSkillTip(operation, slot);
+        const SkillData* skill = StaticDataMgr::Instance().SkillDataMap.Find(RowID(operation, "SkillID"));
         card = slot.Card;
+        tip = Above(slot, SkillTip(RowID(operation, "CardProtoID"), skill, card));
         if (card) RoleVoiceMgr::PlayCardSound(card->CardData->ProtoID());
     } else {
         co_return;
@@ -100,12 +86,8 @@ Routine GS_Shop::_TriggerItemEffectProcess(Operation operation) {
 
 Routine GS_Shop::_TriggerBuffProcess(Operation operation) {
     const UICardSlot& slot = TeamSlot(*m_Team, operation);
-    UITip::QueuedTip tip{.CardPositon = slot.GetObject().Position(), .FlipX = true};
-    if (const BuffData* row = StaticDataMgr::Instance().BuffDataMap.Find(RowID(operation, "Buff Proto ID"))) {
-        tip.Title = StringMgr::Get(row->Name);
-        tip.Text = StringMgr::Get(row->Description);
-    }
-    if (slot.Card) tip.MainImage = slot.Card->m_CardImage->m_Sprite;
+    const BuffData* buff = StaticDataMgr::Instance().BuffDataMap.Find(RowID(operation, "Buff Proto ID"));
+    const UITip::QueuedTip tip = Above(slot, BuffTip(buff, slot.Card));
     const Future<> closed = ExplainFor(kShortTipSeconds, *this, tip, slot.Card);
     co_await closed;
 }
