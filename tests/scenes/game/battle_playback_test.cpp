@@ -110,15 +110,15 @@ TEST_F(BattlePlaybackTest, NextStepEndsAutoPlayForThisLevelOnly) {
     Begin({"hen"});
     Then(Op::延时).AddExtraParam("time", Value(9.0f));
     Tap("AutoPlay");
-    EXPECT_EQ(TextOf("AutoPlay"), "Auto");
+    EXPECT_EQ(TextOf("AutoPlay"), "Auto: on");
     Tap("NextStep");
-    EXPECT_EQ(TextOf("AutoPlay"), "Manual");
+    EXPECT_EQ(TextOf("AutoPlay"), "Auto: off");
     Begin({"hen"});
-    EXPECT_EQ(TextOf("AutoPlay"), "Auto");
+    EXPECT_EQ(TextOf("AutoPlay"), "Auto: on");
 
     Launch({.editor = true});
     Begin({"hen"});
-    EXPECT_EQ(TextOf("AutoPlay"), "Manual");
+    EXPECT_EQ(TextOf("AutoPlay"), "Auto: off");
 }
 
 TEST_F(BattlePlaybackTest, ATipHoldsAManualBattleYetSkipAnswersThroughIt) {
@@ -133,6 +133,7 @@ TEST_F(BattlePlaybackTest, ATipHoldsAManualBattleYetSkipAnswersThroughIt) {
     Wait(3);
     EXPECT_EQ(TextOf("TipTitle"), "Hen");
     EXPECT_TRUE(Row(kMe).GetCard(0)->m_ArrowSign->IsActive());
+    Look("battle_tip");
 
     Tap("SkipBattle");
     WaitFor("LoseTitle", 1);

@@ -1,6 +1,7 @@
 #include "engine/base/format.h"
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/text/string_mgr.h"
+#include "scenes/game/battle/gs_battle.h"
 #include "scenes/game/shop/gs_shop.h"
 #include "tests/scenes/game/level_test.h"
 #include "ui/guide/ui_guide_mgr.h"
@@ -8,7 +9,16 @@
 namespace wm::test {
 namespace {
 
-using ShopLookTest = LevelTest;
+class ShopLookTest : public LevelTest {
+protected:
+    /// The tail's root is about a card's height above the slot.
+    void ExpectTailOver(const char* tail, const UICardSlot& slot) {
+        const Vec3 way = Find(tail).Position() - slot.GetObject().Position();
+        EXPECT_TRUE(IsShown(tail));
+        EXPECT_NEAR(way.x, 0, 0.01f);
+        EXPECT_NEAR(way.y, 1.8f, 0.3f);
+    }
+};
 
 TEST_F(ShopLookTest, FitsEveryShapeOfScreen) {
     for (const int width : {1280, 960, 1680}) {
@@ -34,6 +44,11 @@ TEST_F(ShopLookTest, FitsEveryShapeOfScreen) {
         Tap(Member(1));
         Wait(0.2f);
         Look(Concat("tip_", width));
+        ExpectTailOver("TipSubTail", *ShopState().m_Team->GetSlot(1));
+        Tap(Offer(0));
+        Wait(0.2f);
+        Look(Concat("offer_tip_", width));
+        ExpectTailOver("TipTail", *ShopState().m_ShopCardSlots[0]);
     }
 }
 
@@ -61,6 +76,9 @@ TEST_P(ShopLanguageTest, EveryTextFitsItsBox) {
         label.m_Text = text;
         EXPECT_FALSE(label.Overflows()) << text;
     };
+    for (const char* mode : {"ui_自动战斗", "ui_手动战斗"}) {
+        expectFit(*The<GS_Battle>().m_AutoPlayButtonText, StringMgr::Get(mode));
+    }
     const UIGuideMgr& guides = The<UIGuideMgr>();
     for (const auto& guide : guides.m_Guides) {
         for (const std::string& line : guide.m_DialogTextList)

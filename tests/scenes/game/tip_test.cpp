@@ -62,6 +62,7 @@ TEST_F(TipTest, TipsWaitTheirTurnOneTapEachAndStayOnTheScreen) {
         const Rect panel = Find("TipPanel").Layout()->WorldRect();
         EXPECT_EQ(panel.Intersection(Rect::Around({}, {12.8f, 7.2f})), panel);
         EXPECT_FALSE(IsShown("TipPrice") || IsShown("TipStage") || IsShown("TipSpeaker") || IsShown("TipSubPanel"));
+        EXPECT_EQ(IsShown("TipTail"), title == "C");  // The other two are about something off the screen.
         Tap(Vec2(1200, 300));
     }
     EXPECT_EQ(closed, "ABC");

@@ -88,6 +88,7 @@ TEST_F(CardBookTest, AHoldShowsTheTipAndNothingButATapOpensTheDetails) {
     EXPECT_FALSE(UITip::IsShowing());
     Wait(0.1f);
     EXPECT_EQ(TextOf("TipTitle"), "Rabbit");
+    Look("book_tip");
     Release();
     EXPECT_FALSE(UITip::IsShowing());
 

@@ -16,7 +16,7 @@ namespace wm {
 
 WM_COMPONENT(UITip, Component, m_UIRoot, m_Panel, m_PanelCanvasGroup, m_Title, m_Text, m_MainImage, m_Stage, m_Price,
              m_PriceRoot, m_SubPanel, m_SubPanelText, m_PlayRoleVoiceIcon, m_ScreenTopRightCorner,
-             m_ScreenBottomLeftCorner, OnClickWholeScreenBtn);
+             m_ScreenBottomLeftCorner, m_Tails, OnClickWholeScreenBtn);
 
 namespace {
 
@@ -32,8 +32,8 @@ float LiftForScreenShape() {
 }
 
 /// Where both limits cannot be kept, the lower one is.
-float KeptInside(float middle, float size, float low, float high) {
-    return middle - size / 2 < low ? low + size / 2 : std::min(middle, high - size / 2);
+float KeptInside(float value, float low, float high) {
+    return std::max(std::min(value, high), low);
 }
 
 }  // namespace
@@ -69,6 +69,7 @@ void UITip::Show(QueuedTip tip) {
     popup->mCardProtoID = tip.CardProtoID;
     popup->Fill(tip);
     popup->PlaceAbove(tip.CardPositon);
+    popup->PointAt(tip.CardPositon);
     popup->SetPanelAlpha(0);
     Tween::Value(*popup, 0.3f, 1, 0.1f, [popup](float alpha) { popup->SetPanelAlpha(alpha); });
 }
@@ -107,17 +108,28 @@ void UITip::Fill(const QueuedTip& tip) {
     m_PlayRoleVoiceIcon->SetActive(tip.CardProtoID != 0);
     m_SubPanel->SetActive(!tip.SubText.empty());
     m_SubPanelText->m_Text = Highlighted(tip.SubText);
-    if (auto* fit = m_Panel->Get<FitToText>()) fit->Fit();
+    for (FitToText* fit : m_Panel->GetAllInChildren<FitToText>()) fit->Fit();
 }
 
 void UITip::PlaceAbove(Vec3 position) {
     position.y += (m_SubPanel->IsActiveSelf() ? 4.8f : 4.0f) + LiftForScreenShape();
     const Vec2 wanted = ScreenToLocal(*m_UIRoot, Vec2(Camera::Main().WorldToScreen(position)));
-    const Vec2 size = m_Panel->EnsureLayout().Size();
-    const Vec3 low = m_ScreenBottomLeftCorner->LocalPosition();
-    const Vec3 high = m_ScreenTopRightCorner->LocalPosition();
-    m_Panel->SetLocalPosition(
-        Vec3(KeptInside(wanted.x, size.x, low.x, high.x), KeptInside(wanted.y, size.y, low.y, high.y), 0));
+    const Object& space = *m_Panel->Parent();
+    const Rect edges = m_Panel->EnsureLayout().LocalRect();
+    const Vec2 low = Vec2(space.ToLocal(m_ScreenBottomLeftCorner->Position())) - edges.min;
+    const Vec2 high = Vec2(space.ToLocal(m_ScreenTopRightCorner->Position())) - edges.max;
+    m_Panel->SetLocalPosition(Vec3(KeptInside(wanted.x, low.x, high.x), KeptInside(wanted.y, low.y, high.y), 0));
+}
+
+void UITip::PointAt(Vec3 position) {
+    for (Object* tail : m_Tails) {
+        const Object& bubble = *tail->Parent();
+        const Vec3 target = bubble.ToLocal(position);
+        const Rect edges = bubble.Layout()->LocalRect();
+        const float margin = tail->EnsureLayout().Size().x;  // Clear of the round corners.
+        tail->SetActive(target.y < edges.min.y && target.x > edges.min.x + margin && target.x < edges.max.x - margin);
+        tail->SetLocalPosition(Vec2(target.x, edges.min.y));
+    }
 }
 
 }  // namespace wm

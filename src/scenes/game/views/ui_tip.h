@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -67,8 +68,9 @@ public:
     Handle<Object> m_SubPanel;
     Handle<Label> m_SubPanelText;
     Handle<Object> m_PlayRoleVoiceIcon;
-    Handle<Object> m_ScreenTopRightCorner;  ///< The panel stays between these two siblings of its own.
+    Handle<Object> m_ScreenTopRightCorner;  ///< The panel stays between these two.
     Handle<Object> m_ScreenBottomLeftCorner;
+    std::vector<Handle<Object>> m_Tails;  ///< Each on the lower edge of its parent, and hidden where it cannot point.
 
 protected:
     void OnStart() override;
@@ -77,6 +79,7 @@ protected:
 private:
     void Fill(const QueuedTip& tip);
     void PlaceAbove(Vec3 position);
+    void PointAt(Vec3 position);
 
     static inline Handle<UITip> mInstance;
 
