@@ -32,7 +32,7 @@ int main(int argc, char** argv) try {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const wm::online::Service service(options);
-    std::cout << "Listening on " << service.Address() << std::endl;
+    std::cout << "Listening on " << service.Address() << '\n' << std::flush;
     int received = 0;
     sigwait(&endings, &received);
     return 0;

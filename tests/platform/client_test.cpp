@@ -1,4 +1,6 @@
+#include <netinet/in.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -132,6 +134,33 @@ TEST_F(ClientTest, NonsenseFromTheServerIsAnErrorAndKeepsTheSession) {
         EXPECT_EQ(game.FailureOf(game.leaderboards->GetScores("level1", 0, 3)), BadAnswer) << answer.body;
     }
     EXPECT_TRUE(game.authentication->IsSignedIn());
+}
+
+TEST(SendHttpTest, EndlessOrDrippingAnswerIsCutOff) {
+    const int listening = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ASSERT_EQ(listen(listening, 1), 0);
+    const HttpCall call{.url = Concat("http://127.0.0.1:", ntohs(address.sin_port)), .timeout = 200ms};
+
+    constexpr int kDrips = 1000;
+    for (const std::string& start :
+         {"HTTP/1.1 200 " + std::string(500000, 'x') + "\r\n", std::string("HTTP/1.1 200 OK\r\nX-Endless: "),
+          std::string("HTTP/1.1 200 OK\r\nContent-Length: 4000\r\n\r\n")}) {
+        int drips = 0;
+        std::thread server([&] {
+            const int peer = accept(listening, nullptr, nullptr);
+            send(peer, start.data(), start.size(), MSG_NOSIGNAL);
+            for (; drips < kDrips && send(peer, "x", 1, MSG_NOSIGNAL) == 1; ++drips) std::this_thread::sleep_for(10ms);
+            close(peer);
+        });
+        EXPECT_THROW(SendHttp(call), Error);
+        server.join();
+        EXPECT_LT(drips, kDrips) << start.substr(0, 40);
+    }
+    close(listening);
 }
 
 TEST_F(ClientTest, FrozenServerHoldsUpNeitherAFrameNorTheExit) {

@@ -169,6 +169,9 @@ TEST_F(ServiceTest, FormRefusesBadAccountsAndLimitsGuessing) {
     EXPECT_EQ(injected.status, 400);
     EXPECT_THAT(injected.body, Not(HasSubstr("<script")));
 
+    const std::string rigged = SignInPage() + "&login=eve&password=known+to+eve";
+    EXPECT_EQ(PostAccountForm(rigged, "ann", kPassword).status, 303) << "what is typed counts, not the link";
+
     for (int guess = 0; guess < 10; ++guess) EXPECT_EQ(PostAccountForm(SignInPage(), "ann", ToText(guess)).status, 403);
     EXPECT_EQ(PostAccountForm(SignInPage(), "Ann", kPassword).status, 429);
     EXPECT_EQ(PostAccountForm(mService.Address() + "/delete-account", "ann", kPassword).status, 429);

@@ -1,14 +1,16 @@
 #include "platform/http/client.h"
 
-#include <httplib.h>
 #include <openssl/x509v3.h>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "platform/http/connection.h"
 
 namespace wm {
 namespace {
 
+/// The library matches the status line with a regular expression, and a long one would overflow the stack.
+constexpr std::size_t kMaxHeadBytes = 8 << 10;
 constexpr std::size_t kMaxAnswerBytes = 16 << 20;
 
 /// Lets another thread hang up on a call. The library's own stop() would wait for a connection attempt to end.
@@ -33,9 +35,25 @@ private:
     int mSocket = -1;
 };
 
-std::unique_ptr<httplib::ClientImpl> MakeClient(const Url& url, const std::string& trustedCertificates) {
-    if (!url.secure) return std::make_unique<httplib::ClientImpl>(url.host, url.port);
-    auto client = std::make_unique<httplib::SSLClient>(url.host, url.port);
+/// One of the library's clients, reading its answer within an allowance.
+template <class Client>
+class Bounded : public Client {
+public:
+    Bounded(const Url& url, Allowance& allowance) : Client(url.host, url.port), mAllowance(allowance) {}
+
+private:
+    bool process_socket(const typename Client::Socket& socket, std::function<bool(httplib::Stream&)> talk) override {
+        Connection connection(socket.sock, socket.ssl, mAllowance);
+        return talk(connection);
+    }
+
+    Allowance& mAllowance;
+};
+
+std::unique_ptr<httplib::ClientImpl> MakeClient(const Url& url, const std::string& trustedCertificates,
+                                                Allowance& allowance) {
+    if (!url.secure) return std::make_unique<Bounded<httplib::ClientImpl>>(url, allowance);
+    auto client = std::make_unique<Bounded<httplib::SSLClient>>(url, allowance);
     client->enable_server_certificate_verification(true);
     if (!trustedCertificates.empty()) client->set_ca_cert_path(trustedCertificates);
     // OpenSSL's check of the name is stricter than the library's.
@@ -54,7 +72,8 @@ HttpResponse SendHttp(const HttpCall& call, std::stop_token stop) {
 
     const Url url = Url::Parse(call.url);
     Line line;
-    const auto client = MakeClient(url, call.trustedCertificates);
+    Allowance allowance{kMaxHeadBytes, std::chrono::steady_clock::now() + 2 * call.timeout};
+    const auto client = MakeClient(url, call.trustedCertificates, allowance);
     client->set_connection_timeout(call.timeout);
     client->set_read_timeout(call.timeout);
     client->set_write_timeout(call.timeout);
@@ -65,15 +84,18 @@ HttpResponse SendHttp(const HttpCall& call, std::stop_token stop) {
     if (stop.stop_requested()) throw Error("The request was abandoned");
 
     HttpResponse response;
-    const auto deadline = std::chrono::steady_clock::now() + 2 * call.timeout;
     httplib::Request request;
     request.method = call.method;
     request.path = url.target;
     request.headers = {call.headers.begin(), call.headers.end()};
     request.body = call.body;
+    request.response_handler = [&](const httplib::Response&) {
+        allowance.bytes = kMaxAnswerBytes;
+        return true;
+    };
     request.content_receiver = [&](const char* bytes, std::size_t size, uint64_t, uint64_t) {
         response.body.append(bytes, size);
-        return response.body.size() <= kMaxAnswerBytes && std::chrono::steady_clock::now() < deadline;
+        return response.body.size() <= kMaxAnswerBytes;  // It may have come compressed.
     };
     const httplib::Result result = client->send(request);
     if (!result) throw Error("No answer from " + url.host + ": " + httplib::to_string(result.error()));

@@ -13,7 +13,7 @@ struct HttpCall {
     std::string url;
     HttpFields headers;
     std::string body;
-    /// For connecting, for each silence of the server, and for receiving the body.
+    /// For connecting and for each silence of the server. The whole call gets twice as long.
     std::chrono::milliseconds timeout = std::chrono::seconds(100);
     /// A PEM file of the authorities to trust in place of the system's.
     std::string trustedCertificates;

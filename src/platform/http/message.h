@@ -20,7 +20,7 @@ struct HttpRequest {
     std::string method;
     std::string path;
     HttpFields headers;
-    /// The query's fields and those of a posted form.
+    /// The query's fields and those of a posted form, which win.
     HttpFields fields;
     std::string body;
     std::string sender;

@@ -1,64 +1,17 @@
 #include "platform/http/server.h"
 
-#include <httplib.h>
-
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "platform/http/connection.h"
 
 namespace wm {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
-/// One peer's bytes, through TLS where there is a context. It stops reading once the peer has sent too much or taken
-/// too long: the library by itself would take endless headers and chunks.
-class Connection : public httplib::Stream {
-public:
-    Connection(int socket, SSL_CTX* tls) : mSocket(socket), mBytes(BIO_new_socket(socket, BIO_NOCLOSE)) {
-        if (tls) mBytes = BIO_push(BIO_new_ssl(tls, 0), mBytes);
-        mBytes = BIO_push(BIO_new(BIO_f_buffer()), mBytes);
-    }
-    ~Connection() override {
-        BIO_flush(mBytes);
-        BIO_free_all(mBytes);
-    }
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    int socket() const override { return mSocket; }
-
-    ssize_t read(char* bytes, std::size_t size) override {
-        if (mReceived > 2 * HttpServer::kMaxBodyBytes || Clock::now() > mDeadline) return -1;
-        const int count = BIO_read(mBytes, bytes, static_cast<int>(size));
-        mReceived += std::max(count, 0);
-        return count;
-    }
-
-    ssize_t write(const char* bytes, std::size_t size) override {
-        const int count = BIO_write(mBytes, bytes, static_cast<int>(size));
-        return count > 0 || size == 0 ? count : -1;
-    }
-
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    void get_remote_ip_and_port(std::string& ip, int&) const override {
-        sockaddr_storage storage{};
-        auto* peer = reinterpret_cast<sockaddr*>(&storage);
-        socklen_t size = sizeof storage;
-        char text[NI_MAXHOST] = "";
-        if (getpeername(mSocket, peer, &size) == 0)
-            getnameinfo(peer, size, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
-        ip = text;
-    }
-
-private:
-    int mSocket;
-    BIO* mBytes;
-    std::size_t mReceived = 0;
-    Clock::time_point mDeadline = Clock::now() + std::chrono::seconds(20);
-};
+constexpr std::chrono::seconds kLongestRequest(20);
 
 TlsContext LoadTls(const ListenOptions& options) {
     if (options.certificate.empty()) return {nullptr, SSL_CTX_free};
@@ -73,11 +26,9 @@ TlsContext LoadTls(const ListenOptions& options) {
 }
 
 void Answer(const HttpServer::Handler& handler, const httplib::Request& from, httplib::Response& to) {
-    HttpRequest request{.method = from.method,
-                        .path = from.path,
-                        .fields = {from.params.begin(), from.params.end()},
-                        .body = from.body,
-                        .sender = from.remote_addr};
+    HttpRequest request{.method = from.method, .path = from.path, .body = from.body, .sender = from.remote_addr};
+    // The form's fields come last and so win: a link must not be able to replace what the player types.
+    for (const auto& [name, value] : from.params) request.fields[name] = value;
     for (const auto& [name, value] : from.headers) request.headers[ToLower(name)] = value;
     try {
         HttpResponse response = request.body.size() > HttpServer::kMaxBodyBytes ? HttpResponse{413} : handler(request);
@@ -159,7 +110,11 @@ private:
     }
 
     void Serve(int socket) {
-        Connection connection(socket, mTls.get());
+        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(mTls ? SSL_new(mTls.get()) : nullptr, SSL_free);
+        if (mTls && (!tls || SSL_set_fd(tls.get(), socket) != 1)) return;
+        if (tls) SSL_set_accept_state(tls.get());
+        Allowance allowance{2 * kMaxBodyBytes, std::chrono::steady_clock::now() + kLongestRequest};
+        Connection connection(socket, tls.get(), allowance);
         bool closed = false;
         process_request(connection, true, closed, [](httplib::Request& request) {
             // Nothing is sliced or compressed; a compressed body could unpack to any size.

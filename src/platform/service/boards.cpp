@@ -21,6 +21,7 @@ std::vector<LeaderboardEntry> ReadPage(Transaction& db, const std::string& board
         "ORDER BY score DESC, arrival",
         {board, limit, offset});
     std::vector<LeaderboardEntry> entries;
+    entries.reserve(rows.size());
     for (const Row& row : rows) {
         entries.push_back({row.Text(0), row.Text(1), static_cast<int>(offset++), static_cast<double>(row.Number(2))});
     }

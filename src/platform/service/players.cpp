@@ -22,7 +22,8 @@ std::string WithSuffix(std::string_view name) {
 /// White space, control characters, line separators and the marks that turn the direction of the text around them.
 bool IsUnfitForName(char32_t c) {
     return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || (c >= 0x2000 && c <= 0x200B) || (c >= 0x2028 && c <= 0x202F) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0x3000;
+           (c >= 0x205F && c <= 0x2069) ||
+           std::u32string_view(U"\u061C\u1680\u200E\u200F\u3000").find(c) != std::u32string_view::npos;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
     void AuthorizationComplete(const std::string& status);
 
 private:
-    static Routine _DestroyInstanceProcess();
+    static Routine _DestroyInstanceProcess();  // NOLINT(bugprone-reserved-identifier)
 
     static inline Handle<UserTracking> mInstance;
     static inline std::function<void(bool)> OnAuthorizationComplete;
