@@ -113,7 +113,6 @@ TEST_F(AccountTest, SignInSyncAndRestoreWorkAcrossARestartOfTheEmbeddedService) 
 TEST_F(AccountTest, SyncWaitsAMinuteAndSigningOutLeavesAnAnonymousSession) {
     Begin();
     SignIn("ann");
-    JumpToScene("Login");
     TapWhenReady("Account");
     TapAndConfirm("Sync");
     WaitForText("ui_数据保存到云端成功");

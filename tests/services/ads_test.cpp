@@ -1,11 +1,15 @@
+#include <thread>
+
 #include "engine/canvas/button.h"
 #include "platform/ad_network.h"
 #include "platform/platform.h"
 #include "platform/tracking_consent.h"
 #include "profile/global_data.h"
 #include "services/ads/ad_manager.h"
+#include "services/ads/house_ad_panel.h"
 #include "services/ads/user_tracking.h"
 #include "services/ads/vornic_ad_mgr.h"
+#include "tests/services/free_pace.h"
 #include "tests/support/game/game_test.h"
 #include "ui/sound/sound_mgr.h"
 
@@ -85,6 +89,20 @@ TEST_P(EitherProviderTest, InterstitialClosesOnceAndNeverCallsADeadOwner) {
     mOwner = nullptr;
     TapWhenReady("AdClose");
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(AdsTest, EachShowIsAnsweredOnceWhileReportsRaceWithFrames) {
+    Begin(false);
+    for (int shows = 1; shows <= 20; ++shows) {
+        ShowRewarded();
+        The<HouseAdPanel>().OnCloseBtn();
+        for (int frame = 0; frame < 5000 && (Count(mHeard) < shows || !AdManager::IsAwardedAdValid()); ++frame) {
+            StepFreely();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(mHeard, std::vector<std::string>(shows, "cancel"));
+    }
+    EXPECT_EQ(CountLogged("奖励广告展示完成"), 20);
 }
 
 TEST_F(AdsTest, AdsOffComesFromTheCloudLastsAndSparesRewardedAds) {

@@ -14,6 +14,8 @@ namespace {
 using testing::ElementsAre;
 using Entries = std::vector<LeaderboardEntry>;
 
+const std::string kWidestName(AuthenticationMgr::kMaxNicknameLength, 'W');
+
 /// The same board for every level, whose answers can be held back or refused.
 struct OneBoard : Leaderboards {
     Future<> AddPlayerScore(const std::string& board, int score) override {
@@ -41,8 +43,8 @@ struct OneBoard : Leaderboards {
 
     LeaderboardEntry Entry(int index) const {
         const bool own = index + 1 == ownRank;
-        return {own ? AuthenticationMgr::PlayerID() : Concat("id", index),
-                own ? "Ann#1" : Concat(index == 1 ? "<size=99>" : "", "Rival", index + 1, "#7"), index,
+        const std::string rival = index == 4 ? kWidestName : Concat(index == 1 ? "<size=99>" : "", "Rival", index + 1);
+        return {own ? AuthenticationMgr::PlayerID() : Concat("id", index), own ? "Ann#1" : rival + "#7", index,
                 std::max(990.5 - 10 * index, 1.0)};
     }
 
@@ -223,10 +225,11 @@ TEST_F(LeaderboardTest, WidgetShowsTheBestUntilTheLevelIsPassedAndThenTheNeighbo
     const struct {
         std::uint32_t level;
         int size, ownRank;
-        const char* places;
+        std::string places;
     } cases[] = {{5, 40, 9, "Rival1 <size=99>Rival2 Rival3"},
                  {4, 2000, 1234, "Rival1232 Rival1233 (You)Ann"},
                  {3, 1, 1, "(You)Ann (Vacant) (Vacant)"},
+                 {1, 9, 6, "Rival4 " + kWidestName + " (You)Ann"},
                  {2, 1, 0, "Rival1 (Vacant) (Vacant)"}};
     for (const auto& each : cases) {
         mBoard->size = each.size;
@@ -237,7 +240,8 @@ TEST_F(LeaderboardTest, WidgetShowsTheBestUntilTheLevelIsPassedAndThenTheNeighbo
         Look(Concat("board_widget_", each.level));
         const float rest = Find("Place_2").LocalPosition().y;
         Wait(0.35f);
-        EXPECT_EQ(Find("Place_2").LocalPosition().y > rest + 3, each.level == 4) << "only the player's row hops";
+        EXPECT_EQ(Find("Place_2").LocalPosition().y > rest + 3, each.places.ends_with("Ann"))
+            << "only the player's row hops";
     }
 }
 

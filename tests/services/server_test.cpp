@@ -3,9 +3,13 @@
 #include <csignal>
 
 #include "engine/base/settings.h"
-#include "engine/core/world.h"
+#include "foundation/data/global_consts.h"
 #include "profile/global_data.h"
+#include "rules/game_core_logic.h"
+#include "scenes/game/game_logic.h"
+#include "scenes/game/shop/gs_shop.h"
 #include "services/leaderboard/ui_level_leader_board.h"
+#include "tests/services/free_pace.h"
 #include "tests/services/online_test.h"
 #include "tests/support/online/browser.h"
 #include "tests/support/online/online_game.h"
@@ -33,6 +37,20 @@ protected:
         TapWhenReady("AccountButton");
     }
 
+    /// Through the real scene, but as the cheat panel would have it, so that neither luck nor the cards' balance
+    /// matters.
+    void WinFirstLevel() {
+        LevelPlayer player = LevelPlayer::Enter(*this, 1);
+        player.Settle();
+        The<GS_Shop>().DebugChangeWinCount(GlobalConsts::RawData().PveMaxWinCount - 1);
+        GameLogic::GameCoreLogic()->DebugSetNextRoundResult(EGameResult::Win);
+        SensibleBot bot;
+        EXPECT_TRUE(player.PlayLevel(bot, LevelPlayer::EPace::Skipping));
+        EXPECT_EQ(TakeErrors("使用调试逻辑修改战斗结果"), 1);
+        EXPECT_TRUE(GlobalData::LevelProgress.LevelRecordDict.Contains(1));
+        GlobalData::LevelProgress.SetLevelRecord(1, 2);  // In case the battle scored next to nothing.
+    }
+
     TempFolder mServerFolder, mHome, mAway;
     ServerProcess mServer{mServerFolder.Path() + "/server.db"};
 };
@@ -49,11 +67,7 @@ TEST_F(ServerTest, FrozenOrKilledServerCostsNeitherFramesNorLocalData) {
 
     mServer.Signal(SIGSTOP);
     Find("OkCancelDlg").SendMessage("OnOkBtn");
-    // At the pace of a game with a window, which waits for no answer.
-    for (int frame = 0; frame < 300; ++frame) {
-        Platform::Current().Pump(EPace::Free);
-        World::Current().Step(1.0f / 60);
-    }
+    for (int frame = 0; frame < 300; ++frame) StepFreely();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the request is still under way";
     mServer.Signal(SIGKILL);
     WaitForText("ui_数据保存到云端失败");
@@ -65,13 +79,14 @@ TEST_F(ServerTest, FrozenOrKilledServerCostsNeitherFramesNorLocalData) {
     EXPECT_EQ(TakeErrors("Cloud Save: "), 3);
 
     Launch();
+    SkipMenuGuides();
     WaitForScene("Login");
-    TapWhenReady("Account");
-    TapWhenReady("OpenSignIn");
-    WaitForText("ui_账号登录失败提示");
-    TapWhenReady("SignInDialog/Close");
     TapWhenReady("Start");
     WaitForScene("Menu");
+    OpenAccountInTheMenu();
+    TapWhenReady("OpenSignIn");
+    WaitForText("ui_账号登录失败提示");
+    Frames(2);
     EXPECT_EQ(Profile(), profile);
     EXPECT_EQ(TakeErrors().size(), 3) << "the session, the sign-in, and the session after it";
 }
@@ -79,33 +94,33 @@ TEST_F(ServerTest, FrozenOrKilledServerCostsNeitherFramesNorLocalData) {
 using LongServerTest = ServerTest;
 
 TEST_F(LongServerTest, AccountCarriesAProfileToAnotherDeviceRanksAmongOthersAndIsDeleted) {
-    for (const auto& [name, score] : {std::pair{"Bob", 9000}, {"Cid", 1}}) {
+    for (const auto& [name, score] : {std::pair{"Bob", 999999}, {"Cid", 1}}) {
         OnlineGame rival({.address = mServer.Address()});
         rival.SignIn(name, "create");
         rival.Await(rival.authentication->UpdatePlayerName(name));
         rival.Await(rival.leaderboards->AddPlayerScore("level1", score));
     }
     Browser browser;
-    const auto signInFromTheTitle = [&](const std::string& dataFolder, const std::string& button) {
+    const auto signInFromTheMenu = [&](const std::string& dataFolder, const std::string& button) {
         Launch({.dataFolder = dataFolder});
         SkipMenuGuides();
         Frames();
-        JumpToScene("Login");
-        TapWhenReady("Account");
+        JumpToScene("Menu");
+        OpenAccountInTheMenu();
         EXPECT_FALSE(ShowsText(StringMgr::Get("account_local")));
         browser.Open(PageOpenedBy([&] { TapWhenReady("OpenSignIn"); }));
         browser.Submit("ann", kPassword, button);
         EXPECT_EQ(browser.Text("h1"), "All done here");
-        WaitForScene("Menu");
-        OpenAccountInTheMenu();
+        WaitFor("AccountDialog");
     };
 
-    signInFromTheTitle(mHome.Path(), "#create");
+    signInFromTheMenu(mHome.Path(), "#create");
     TapWhenReady("Rename");
     EnterText("Annie");
     WaitForText("ui_修改昵称成功");
-    SensibleBot bot;
-    ASSERT_TRUE(LevelPlayer::Enter(*this, 1).PlayLevel(bot, LevelPlayer::EPace::Skipping));
+    Wait(0.5f);
+    Look("account_on_a_server");
+    WinFirstLevel();
     GlobalData::PlayerData.UpgradeGameCard(GlobalData::PlayerData.GameCardLevelMap.begin()->first);
     GlobalData::PlayerData.GetCurrentCardGroup()->Name = "Prickly";
     const std::uint32_t score = GlobalData::LevelProgress.GetLevelBattleScore(1);
@@ -114,7 +129,7 @@ TEST_F(LongServerTest, AccountCarriesAProfileToAnotherDeviceRanksAmongOthersAndI
     WaitForText("ui_数据保存到云端成功");
     const BoxedMap profile = Profile();
 
-    signInFromTheTitle(mAway.Path(), "#sign-in");
+    signInFromTheMenu(mAway.Path(), "#sign-in");
     ASSERT_NE(Profile(), profile);
     TapWhenReady("ViewCloud");
     TapAndConfirm("UseCloud");
@@ -122,6 +137,7 @@ TEST_F(LongServerTest, AccountCarriesAProfileToAnotherDeviceRanksAmongOthersAndI
     WaitForScene("Menu");
     EXPECT_EQ(Profile(), profile);
 
+    Wait(1);  // The icons pop up after a random delay.
     Tap("LevelIcon_1");
     WaitFor("LevelDialog");
     Wait(0.7f);
