@@ -12,15 +12,17 @@ _SKY_SIZE = (4000, 960)
 _LAND_MIDDLE = (800, 365)
 _LAND_RADII = (745, 185)
 _BRIDGE_Y = 380
+_SCENE = ART.parent / "objects/Menu/Map/World.yaml"  # It puts the levels' icons on the roads.
 
 
 def pictures():
     source = load_yaml(ART / "level_map.yaml")
     yield Picture("Map/sky", _SKY_SIZE, Painter(_SKY_SIZE, "sky").paint(source["sky"]).body(), density=1)
-    regions, routes = source["regions"], source["routes"]
+    regions, roads = source["regions"], load_yaml(_SCENE)["params"]
     for index, region in enumerate(regions):
         path = f"Map/region_{index + 1}"
-        island = _Island(path, routes[index % len(routes)], first=index == 0, last=index == len(regions) - 1)
+        route = [(level["x"], level["y"]) for level in roads["even_road" if index % 2 else "odd_road"]]
+        island = _Island(path, route, first=index == 0, last=index == len(regions) - 1)
         yield Picture(path, SIZE, island.paint(region).body(), density=1.5)
 
 
