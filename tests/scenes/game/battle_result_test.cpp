@@ -1,3 +1,5 @@
+#include "engine/base/device.h"
+#include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/stage/camera.h"
 #include "foundation/data/global_consts.h"
@@ -127,6 +129,8 @@ TEST_F(BattleResultTest, AWonLevelPaysOnceAndALostOneNothing) {
     EXPECT_EQ(GlobalData::PlayerData.Diamond, before + reward);
     EXPECT_EQ(GlobalData::LevelProgress.CurPassedLevel, 1);
     EXPECT_GT(GlobalData::LevelProgress.GetLevelBattleScore(1), 0);
+    EXPECT_THAT(Files::Read(Device::StateFolder() + "/analytics.log"),
+                testing::ContainsRegex("LevelFailed-1\n.*LevelPassed-1\n$"));
 }
 
 TEST_F(BattleResultTest, WithoutABattleItIsBackToTheMenu) {
