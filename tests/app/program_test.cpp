@@ -34,7 +34,8 @@ void WaitForText(const std::string& file, const std::string& text) {
 /// One run of the real program, on the test's data folder unless the options name another.
 class Program {
 public:
-    explicit Program(const Options& options = {}) : mProcess(Command(options)) {}
+    explicit Program(const Options& options = {}, const std::string& program = ProgramPath("wildmarch"))
+        : mProcess(Command(options, program)) {}
 
     int Wait() { return mProcess.Wait(); }
     void Signal(int signal) const { mProcess.Signal(signal); }
@@ -42,8 +43,7 @@ public:
     std::vector<std::string> ErrorLines() const { return Split(Trim(Files::Read(ErrorFile())), "\n"); }
 
 private:
-    Options Command(const Options& options) const {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("wildmarch");
+    Options Command(const Options& options, const std::string& program) const {
         Options command = {"sh", "-c", R"(exec "$@" 2>"$0")", ErrorFile(), program};
         command.insert(command.end(), options.begin(), options.end());
         if (std::ranges::count(options, "--data-dir") == 0) command.push_back("--data-dir=" + Device::DataFolder());
@@ -127,6 +127,38 @@ TEST_F(ProgramTest, SignalsAndTheCloseButtonAreTheFinalSave) {
         Preferences::Unload();
         EXPECT_EQ(CryptoPrefs::GetInt("LaunchCount"), 1);
     }
+}
+
+using LongInstallTest = ProgramTest;
+
+TEST_F(LongInstallTest, TheInstalledGameRunsAnywhereOnItsOwnFiles) {
+    namespace fs = std::filesystem;
+    const fs::path build = fs::path(ProgramPath("wildmarch")).parent_path().parent_path();
+    ChildProcess install({"sh", "-c", R"(cmake --install "$0" --prefix "$1" >/dev/null)", build, files.Path("first")});
+    ASSERT_EQ(install.Wait(), 0);
+    const fs::path prefix = files.Path("moved since");
+    fs::rename(files.Path("first"), prefix);
+
+    for (const auto& entry : fs::recursive_directory_iterator(prefix)) EXPECT_FALSE(entry.is_symlink()) << entry;
+    for (const char* file : {"share/applications/wildmarch.desktop", "share/icons/hicolor/512x512/apps/wildmarch.png",
+                             "share/doc/wildmarch/licences/FluentEmoji.txt"}) {
+        EXPECT_TRUE(fs::exists(prefix / file)) << file;
+    }
+    ChildProcess server({prefix / "bin/wildmarch-server", "--listen", "127.0.0.1:0", "--db", files.Path("server.db")});
+    server.ReadAfter("Listening on ");
+
+    const VirtualDisplay display;
+    fs::current_path(files.Path());
+    Program game({}, prefix / "bin/wildmarch");
+    WaitForText(Device::DataFolder() + "/wildmarch.log", "The first frame is shown");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.ErrorLines(), ElementsAre(""));
+
+    // It does not fall back on the build or the sources.
+    fs::remove(prefix / "share/wildmarch/Xml/Card.bytes");
+    Program robbed({}, prefix / "bin/wildmarch");
+    WaitForText(robbed.ErrorFile(), "The table Card.bytes is missing");
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
-#include <algorithm>
-#include <chrono>
-
 #include "engine/base/error.h"
+#include "engine/base/stopwatch.h"
 #include "engine/core/component.h"
 #include "engine/core/template.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "tools/cli/command.h"
+#include "tools/cli/measuring.h"
 
 namespace wm::tool {
 namespace {
@@ -55,7 +54,6 @@ public:
     void Declare(Options& options) override { options.Add("--frames", mFrames, "Frames to time"); }
 
     bool Run(Figures& figures) override {
-        using Clock = std::chrono::steady_clock;
         if (mFrames < 1) throw Error("There must be at least 1 frame");
         Application application({.headless = true});
         Object& scene = Template::Build(kScene);
@@ -64,21 +62,20 @@ public:
         }
         application.Step();  // The first frame lays the texts out.
 
-        std::vector<double> milliseconds;
+        Samples milliseconds;
         for (int frame = 0; frame < mFrames; ++frame) {
             Input::Inject::PointerMove({frame % 1280, frame % 720});
-            const auto start = Clock::now();
+            const Stopwatch watch;
             application.Step();
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            milliseconds.Add(watch.Milliseconds());
         }
         int objects = 0;
         scene.ForEachInTree(ESearch::ActiveOnly, [&](Object&) { ++objects; });
-        std::ranges::sort(milliseconds);
         figures.Set("objects", objects);
         figures.Set("moving", scene.GetAllInChildren<Orbiter>().size());
         figures.Set("quads", application.Frame().Quads().size());
-        figures.Set("logic_p50_ms", milliseconds[milliseconds.size() / 2]);
-        figures.Set("logic_p99_ms", milliseconds[milliseconds.size() * 99 / 100]);
+        figures.Set("logic_p50_ms", milliseconds.Percentile(50));
+        figures.Set("logic_p99_ms", milliseconds.Percentile(99));
         return true;
     }
 

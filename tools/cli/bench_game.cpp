@@ -1,30 +1,13 @@
-#include <algorithm>
-#include <chrono>
-
+#include "engine/base/stopwatch.h"
 #include "engine/graphics/bitmap.h"
 #include "scenes/game/battle/gs_battle.h"
 #include "scenes/game/game_data_center.h"
 #include "tools/cli/command.h"
+#include "tools/cli/measuring.h"
 #include "tools/play/level_player.h"
 
 namespace wm::tool {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-/// Frame times in milliseconds.
-class Samples {
-public:
-    void AddSince(Clock::time_point start) {
-        const double sample = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        mSorted.insert(std::upper_bound(mSorted.begin(), mSorted.end(), sample), sample);
-    }
-    double Percentile(int percent) const { return At(mSorted, (Size() - 1) * percent / 100); }
-    int Size() const { return Count(mSorted); }
-
-private:
-    std::vector<double> mSorted;
-};
 
 /// A session whose frames can be timed, without and with turning them into pixels.
 class TimedSession : public PlaySession {
@@ -33,11 +16,11 @@ public:
     void TimeBattle() {
         mApplication->Screenshot();  // The first picture makes the renderer.
         while (!IsShown("RoundResult/Continue") && !IsShown("AdClose")) {
-            const Clock::time_point start = Clock::now();
+            const Stopwatch watch;
             mApplication->Step();
-            Logic.AddSince(start);
+            Logic.Add(watch.Milliseconds());
             mApplication->Screenshot();
-            Whole.AddSince(start);
+            Whole.Add(watch.Milliseconds());
         }
     }
 

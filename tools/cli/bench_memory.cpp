@@ -13,6 +13,14 @@ public:
 
     void Draw() const { mApplication->Screenshot(); }
 
+    /// Loads the menu once more, because with sparse drawing an old frame may have kept the level's scenery alive.
+    double ResidentInMenu() {
+        JumpToScene("Menu");
+        Draw();
+        Wait(2);
+        return ResidentMiB();
+    }
+
 private:
     static constexpr int kFramesPerDraw = 30;
 };
@@ -39,9 +47,9 @@ public:
             player.OnBattleShown = [&] { game.Draw(); };
             player.PlayLevel(bot, LevelPlayer::EPace::Tapping);
             game.Draw();
-            if (level == kEarlyLevels) early = ResidentMiB();
+            if (level == kEarlyLevels) early = game.ResidentInMenu();
         }
-        const double late = ResidentMiB();
+        const double late = game.ResidentInMenu();
         figures.Set("levels", mLevels);
         figures.Set("after_5_mib", early);
         figures.Set("after_all_mib", late);

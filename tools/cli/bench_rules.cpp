@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
+#include "engine/base/stopwatch.h"
 #include "foundation/helpers/sys_random.h"
 #include "rules/battle.h"
 #include "rules/game_card.h"
@@ -10,22 +10,17 @@
 #include "tools/bots/sandbox.h"
 #include "tools/bots/simulation.h"
 #include "tools/cli/command.h"
+#include "tools/cli/measuring.h"
 
 namespace wm::tool {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kMidGameRound = 8;
-
-double MicrosecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
 
 /// Times every request of a bot's games, and keeps the full teams with a buff that it has in mid-game.
 class Sampler : public GameWatcher {
 public:
-    void BeforeRequest(const GameCoreLogic&) override { mStart = Clock::now(); }
+    void BeforeRequest(const GameCoreLogic&) override { mWatch = {}; }
     void OnEntered(const GameCoreLogic&, const EnterGameResult&) override { Stop(); }
     void OnMove(const GameCoreLogic&, const ShopMove&, const ShopAnswer&) override { Stop(); }
     void OnRoundStarted(const GameCoreLogic&, const StartRoundResult& result) override {
@@ -41,18 +36,13 @@ public:
         }
     }
 
-    double Percentile(int percent) {
-        std::sort(Microseconds.begin(), Microseconds.end());
-        return std::round(At(Microseconds, (Count(Microseconds) - 1LL) * percent / 100) * 10) / 10;
-    }
-
-    std::vector<double> Microseconds;
+    Samples Microseconds;
     std::vector<Team> Teams;
 
 private:
-    void Stop() { Microseconds.push_back(MicrosecondsSince(mStart)); }
+    void Stop() { Microseconds.Add(mWatch.Microseconds()); }
 
-    Clock::time_point mStart;
+    Stopwatch mWatch;
     bool mIsMidGame = false;
 };
 
@@ -92,14 +82,14 @@ public:
         if (!totals.Errors.empty()) throw Error(totals.Errors.front());
         if (sampler.Teams.empty() || mBattles <= 0) throw Error("Too few games or battles to measure");
 
-        const auto start = Clock::now();
+        const Stopwatch watch;
         const int64_t operations = Fight(sampler.Teams, mBattles);
-        figures.Set("battles_per_s", std::llround(mBattles * 1e6 / MicrosecondsSince(start)));
+        figures.Set("battles_per_s", std::llround(mBattles * 1e6 / watch.Microseconds()));
         figures.Set("operations_per_battle", operations / mBattles);
         figures.Set("teams", sampler.Teams.size());
-        figures.Set("requests", sampler.Microseconds.size());
-        figures.Set("request_p50_us", sampler.Percentile(50));
-        figures.Set("request_p99_us", sampler.Percentile(99));
+        figures.Set("requests", sampler.Microseconds.Size());
+        figures.Set("request_p50_us", Rounded(sampler.Microseconds.Percentile(50)));
+        figures.Set("request_p99_us", Rounded(sampler.Microseconds.Percentile(99)));
         return true;
     }
 

@@ -4,17 +4,17 @@
 #include <thread>
 
 #include "engine/base/error.h"
+#include "engine/base/stopwatch.h"
 #include "engine/base/temp_folder.h"
 #include "platform/http/client.h"
 #include "platform/service/boards.h"
 #include "platform/service/players.h"
 #include "platform/service/service.h"
 #include "tools/cli/command.h"
+#include "tools/cli/measuring.h"
 
 namespace wm::tool {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kHighestScore = 100'000;
 
@@ -69,21 +69,20 @@ public:
         const auto client = [&](int seed) {
             std::mt19937 random(seed);
             for (int i = next++; i < mRequests; i = next++) {
-                const auto sent = Clock::now();
+                const Stopwatch request;
                 if (!SendOne(service.Address(), tokens, random)) ++errors;
-                milliseconds[i] = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+                milliseconds[i] = request.Milliseconds();
             }
         };
-        const auto start = Clock::now();
+        const Stopwatch watch;
         std::vector<std::jthread> clients;
         for (int i = 0; i < mClients; ++i) clients.emplace_back(client, i);
         clients.clear();
-        const std::chrono::duration<double> elapsed = Clock::now() - start;
 
-        std::ranges::sort(milliseconds);
-        figures.Set("requests_per_s", static_cast<int>(mRequests / elapsed.count()));
-        figures.Set("p50_ms", milliseconds[milliseconds.size() / 2]);
-        figures.Set("p99_ms", milliseconds[milliseconds.size() * 99 / 100]);
+        figures.Set("requests_per_s", static_cast<int>(mRequests * 1000.0 / watch.Milliseconds()));
+        const Samples samples(std::move(milliseconds));
+        figures.Set("p50_ms", samples.Percentile(50));
+        figures.Set("p99_ms", samples.Percentile(99));
         figures.Set("errors", errors.load());
         return errors == 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /// What the benchmarks share.
@@ -9,6 +10,9 @@ namespace wm::tool {
 /// Measurements of one thing.
 class Samples {
 public:
+    Samples() = default;
+    explicit Samples(std::vector<double> values) : mValues(std::move(values)) {}
+
     void Add(double sample) { mValues.push_back(sample); }
     int Size() const { return static_cast<int>(mValues.size()); }
     /// 50 is the median and 100 the largest. An Error when there are no samples.

@@ -9,7 +9,9 @@ packages_in() {
 }
 
 install_packages() {
-    local wanted missing sudo=
+    local wanted missing sudo= checked=build/packages$(printf -- -%s "$@")
+    # Asking takes a good part of the game's own start, and the answer changes only with one of these files.
+    [[ $checked -nt packages.txt && $checked -nt /var/lib/dpkg/status ]] && return
     wanted=$(packages_in "$@")
     if ! command -v dpkg-query >/dev/null; then
         [[ -d build ]] || say "This is not Debian. Wildmarch needs this system's counterparts of:" $wanted
@@ -19,7 +21,10 @@ install_packages() {
     command -v npm >/dev/null && wanted=$(grep -vx npm <<<"$wanted")
     missing=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' |
         grep -vxFf - <(echo "$wanted") || true)
-    [[ -n $missing ]] || return 0
+    if [[ -z $missing ]]; then
+        mkdir -p build && touch "$checked"
+        return
+    fi
     say "Installing:" $missing
     ((EUID == 0)) || sudo=sudo
     $sudo apt-get update -qq

@@ -45,7 +45,17 @@ float Magnification(const Asset<Texture>& texture, const Affine& toDevice, Vec2 
     return std::max(std::abs(perTexel.x) * Length(toDevice.x), std::abs(perTexel.y) * Length(toDevice.y));
 }
 
+/// Whether the corners make a rectangle whose sides run along the axes.
+bool IsUpright(const std::array<DrawList::Vertex, 4>& corners) {
+    const Vec2 first = corners[0].position, opposite = corners[2].position;
+    return corners[1].position == Vec2(opposite.x, first.y) && corners[3].position == Vec2(first.x, opposite.y);
+}
+
 }  // namespace
+
+bool DrawList::Quad::IsOpaque() const {
+    return paint.tint.a >= 1 && paint.blend == EBlend::Normal && (!texture || texture->IsOpaque());
+}
 
 void DrawList::Reset(Vec2 size) {
     mSize = size;
@@ -120,7 +130,10 @@ void DrawList::Add(const Asset<Texture>& texture, const std::array<Vertex, 4>& c
                   {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
     }
     if (!bounds.Overlaps(mClip)) return;
-    mQuads.push_back({corners, texture, texture ? texture->Revision() : 0, magnification, paint, mClip});
+
+    Quad quad{corners, texture, texture ? texture->Revision() : 0, magnification, paint, mClip};
+    if (quad.IsOpaque() && IsUpright(corners) && bounds.Intersection(mClip) == Rect{{}, mSize}) mQuads.clear();
+    mQuads.push_back(std::move(quad));
 }
 
 }  // namespace wm

@@ -23,7 +23,7 @@ struct Paint {
 /// no device, and two lists are equal when they would give the same picture, so an unchanged frame need not be drawn.
 ///
 /// Texture coordinates run from (0, 0) at the bottom left to (1, 1). A null texture is plain white. Whatever is
-/// transparent or outside the clip is dropped as it is added.
+/// transparent or outside the clip is dropped as it is added, and what fills the target opaquely drops all behind it.
 class DrawList {
 public:
     static constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
@@ -41,6 +41,8 @@ public:
         float magnification = 1;  ///< Device pixels to a pixel of the texture.
         Paint paint;
         Rect clip;
+
+        bool IsOpaque() const;
         bool operator==(const Quad&) const = default;
     };
 

@@ -30,9 +30,7 @@ SDL_BlendMode BlendMode(const DrawList::Quad& quad) {
     static const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    const bool opaque =
-        quad.paint.tint.a >= 1 && quad.paint.blend == EBlend::Normal && (!quad.texture || quad.texture->IsOpaque());
-    return opaque ? SDL_BLENDMODE_NONE : premultiplied;
+    return quad.IsOpaque() ? SDL_BLENDMODE_NONE : premultiplied;
 }
 
 int Round(float value) {

@@ -28,6 +28,7 @@ Bitmap Decode(const ResourceFile& file, int width, int height, bool scaled) {
     Bitmap pixels(width, height);
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
+    config.options.use_threads = 1;
     config.options.use_scaling = scaled;
     config.options.scaled_width = width;
     config.options.scaled_height = height;

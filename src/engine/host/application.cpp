@@ -4,7 +4,9 @@
 
 #include "engine/base/error.h"
 #include "engine/base/format.h"
+#include "engine/base/heap.h"
 #include "engine/base/preferences.h"
+#include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/graphics/renderer.h"
 #include "engine/host/window.h"
@@ -17,6 +19,8 @@ namespace {
 
 /// After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestStep = 0.1f;
+/// Seconds after which a new scene has been drawn, and so has let go of the old one's pictures and its own drafts.
+constexpr double kSettlingTime = 1;
 
 bool sQuitting = false;
 std::optional<std::string> sFailure;
@@ -31,6 +35,7 @@ void Deliver(const NativeMessage& message) {
 }  // namespace
 
 Application::Application(const Options& options) : mOptions(options) {
+    Heap::Prepare();
     sQuitting = false;
     sFailure.reset();
     Input::Reset();
@@ -43,6 +48,7 @@ Application::Application(const Options& options) : mOptions(options) {
         Mixer::SetOutput(Mixer::EOutput::Speakers);
     }
     mWorld = std::make_unique<World>();
+    Scenes::Loaded().Add(mWorld->Root(), [this](const std::string&) { mTrimAt = Time::UnscaledNow() + kSettlingTime; });
 }
 
 Application::~Application() {
@@ -71,6 +77,10 @@ bool Application::Step() {
     });
     if (const auto failure = std::exchange(sFailure, std::nullopt)) throw Error(*failure);
     Preferences::Step(seconds);
+    if (mTrimAt && Time::UnscaledNow() > *mTrimAt) {
+        mTrimAt.reset();
+        Heap::Trim();
+    }
 
     if (++mUndrawnFrames >= mOptions.framesPerDraw) Frame();
     if (mWindow) mWindow->Show(Frame());

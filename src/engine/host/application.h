@@ -59,6 +59,7 @@ private:
     mutable DrawList mFrame;
     mutable int mUndrawnFrames = 0;
     std::optional<std::chrono::steady_clock::time_point> mLastFrameAt;
+    std::optional<double> mTrimAt;
     bool mFocused = true;
 };
 

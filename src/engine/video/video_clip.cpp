@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <theora/theoradec.h>
 
-#include <cstring>
+#include <fstream>
 #include <optional>
 
 #include "engine/base/error.h"
@@ -19,17 +19,25 @@ ogg_packet AsPacket(const std::string& bytes) {
     return {.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())), .bytes = Count(bytes)};
 }
 
+/// Reads a little at a time, so that the film is in memory only once. False at the file's end or at damage.
+bool ReadPage(std::ifstream& file, ogg_sync_state& sync, ogg_page& page) {
+    constexpr int kPiece = 64 << 10;
+    int found = 0;
+    while ((found = ogg_sync_pageout(&sync, &page)) == 0 && file) {
+        ogg_sync_wrote(&sync, file.read(ogg_sync_buffer(&sync, kPiece), kPiece).gcount());
+    }
+    return found == 1;
+}
+
 /// The two streams of an Ogg file: the film's packets, and the sound's pages, which are a sound file by themselves.
 struct Streams {
-    explicit Streams(const std::string& file) {
+    explicit Streams(std::ifstream file) {
         ogg_sync_state sync;
         ogg_sync_init(&sync);
-        std::memcpy(ogg_sync_buffer(&sync, Count(file)), file.data(), file.size());
-        ogg_sync_wrote(&sync, Count(file));
 
         ogg_stream_state film{};
         std::optional<int> filmSerial, soundSerial;
-        for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1;) {
+        for (ogg_page page; ReadPage(file, sync, page);) {
             const int serial = ogg_page_serialno(&page);
             const std::string_view body = View(page.body, page.body_len);
             if (!soundSerial && body.starts_with("\x01vorbis")) soundSerial = serial;
@@ -83,7 +91,7 @@ struct VideoDecoder::Codec {
 };
 
 Asset<VideoClip> VideoClip::Load(const ResourceFile& file) {
-    Streams streams(file.Read());
+    Streams streams(std::ifstream(file.file, std::ios::binary));
     const VideoDecoder::Codec codec(streams.headers);
     if (!codec.decoder || streams.frames.empty()) throw Error("Not a 4:2:0 Theora film: " + file.file);
 

@@ -57,6 +57,24 @@ TEST_F(RendererTest, PaintsMixWithWhatIsBehind) {
     }
 }
 
+TEST_F(RendererTest, OnlyWhatFillsTheTargetOpaquelyDropsWhatIsBehind) {
+    const auto quadsAfter = [&](const auto& addCover) {
+        list.Reset(all.Size());
+        list.AddRect(nullptr, {}, all, {kBlue});
+        addCover();
+        return list.Quads().size();
+    };
+    EXPECT_EQ(quadsAfter([&] { list.AddRect(nullptr, {}, {{-5, 0}, {70, 64}}); }), 1);
+    EXPECT_EQ(quadsAfter([&] { list.AddRect(nullptr, {}, {{1, 0}, {64, 64}}); }), 2);
+    EXPECT_EQ(quadsAfter([&] { list.AddRect(nullptr, {}, all, {kRed.WithAlpha(0.99f)}); }), 2);
+    EXPECT_EQ(quadsAfter([&] { list.AddTriangle(nullptr, {{{{0, 0}}, {{64, 0}}, {{64, 64}}}}); }), 2);
+    const auto addClipped = [&] {
+        list.SetClip({{0, 0}, {64, 63}});
+        list.AddRect(nullptr, {}, all);
+    };
+    EXPECT_EQ(quadsAfter(addClipped), 2);
+}
+
 TEST_F(RendererTest, OffsetTextureRepeats) {
     list.AddRect(FourColors(), {}, all, {}, {{-0.5f, 0.5f}, {0.5f, 1.5f}});
     const Bitmap shot = Shot();
