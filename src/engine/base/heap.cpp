@@ -13,6 +13,8 @@ namespace {
 constexpr int kLargestBlock = 32 << 20;
 constexpr int kRoom = 128 << 20;  ///< Of addresses only, until they are used.
 
+bool sPrepared = false;
+
 /// Only addresses that the heap already has can be advised, so it is made to grow first.
 void MakeRoom() {
     auto* const from = static_cast<char*>(sbrk(0));
@@ -25,13 +27,15 @@ void MakeRoom() {
 }  // namespace
 
 void Prepare() {
-    mallopt(M_ARENA_MAX, 1);
+    sPrepared = mallopt(M_ARENA_MAX, 1) == 1;
+    if (!sPrepared) return;  // Another allocator is in its place, such as a sanitizer's.
     mallopt(M_MMAP_THRESHOLD, kLargestBlock);
     mallopt(M_TOP_PAD, kRoom);
     MakeRoom();
 }
 
 void Trim() {
+    if (!sPrepared) return;
     malloc_trim(0);
     MakeRoom();
 }
