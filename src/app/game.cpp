@@ -16,6 +16,11 @@ Game::Game(const Options& options) {
     const EPace pace = engine.headless ? EPace::Lockstep : EPace::Free;
     engine.beforeInput = [pace] { Platform::Current().Pump(pace); };
     mApplication = std::make_unique<Application>(engine);
+    Scenes::Loaded().Add(*this, [](const std::string& name) { Log::Info("Entered the scene " + name); });
+    // The player would be left on a screen whose way on does nothing, or on the first one, which has none.
+    Scenes::Refused().Add(*this, [](const std::string& reason) {
+        Application::Fail("A file of the game is missing or damaged: " + reason);
+    });
     Scenes::Load("Start");
 }
 

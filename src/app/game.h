@@ -5,13 +5,14 @@
 
 #include "app/wiring.h"
 #include "engine/base/device.h"
+#include "engine/core/handle.h"
 #include "engine/host/application.h"
 
 namespace wm {
 
 /// One run of Wildmarch: the engine with the platform's services wired to it, begun on the scene "Start". Ending it
 /// is the game's final save.
-class Game {
+class Game : public Tracked {
 public:
     struct Options {
         Application::Options application{.title = "Wildmarch"};

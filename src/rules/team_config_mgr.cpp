@@ -75,7 +75,9 @@ void Init() {
 void Reset(bool readIndex) {
     mInstance = std::make_unique<Library>();
     if (!readIndex) return;
-    if (const auto index = Resources::Load<TextAsset>("TeamConfigs/TeamConfigList")) ReadIndex(index->bytes);
+    const auto index = Resources::Load<TextAsset>("TeamConfigs/TeamConfigList");
+    if (!index) return Log::Warning("The library of enemy teams is missing: every enemy will be made up");
+    ReadIndex(index->bytes);
 }
 
 std::optional<TeamConfigData> GetTeamConfig(int gameRound, int totalScore) {

@@ -13,6 +13,11 @@
 #include "tests/app/close_window.h"
 #include "tests/support/online/child_process.h"
 #include "tests/support/virtual_display.h"
+#include "engine/base/format.h"
+#include "rules/pending_pve_game.h"
+#include "scenes/game/shop/gs_shop.h"
+#include "tools/play/level_player.h"
+#include "ui/guide/ui_guide_mgr.h"
 
 namespace wm::test {
 namespace {
@@ -159,6 +164,73 @@ TEST_F(LongInstallTest, TheInstalledGameRunsAnywhereOnItsOwnFiles) {
     fs::remove(prefix / "share/wildmarch/Xml/Card.bytes");
     Program robbed({}, prefix / "bin/wildmarch");
     WaitForText(robbed.ErrorFile(), "The table Card.bytes is missing");
+}
+
+using LongProgramTest = ProgramTest;
+
+TEST_F(LongProgramTest, WithNoSoundCardAndNoNetworkARealMouseGoesFromTheTitleIntoALevelAndBuysAnAnimal) {
+    // A headless game on the same saves passes the intro and the guides, and finds out where things are.
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 360;
+    std::map<std::string, std::string> mouseTo;
+    {
+        PlaySession game;
+        const auto note = [&](const std::string& name, const Aim& aim) {
+            const glm::ivec2 point(aim.point);
+            mouseTo[name] = Format("mousemove --window %1 {0} {1} sleep 0.2 ", point.x, kHeight - point.y);
+        };
+        const auto tap = [&](const std::string& name) {
+            game.Wait(1);  // A panel that overshoots stands still for a moment in the wrong place.
+            game.TapWhenReady(name);
+            note(name, Input::PointerPosition());
+        };
+        game.Launch({.width = kWidth, .height = kHeight, .dataFolder = files.Path("saves")});
+        game.WaitForScene("Intro");
+        game.TapWhenReady("Skip");
+        tap("Start");
+        game.FollowGuide();
+        note("LevelIcon_1", game.Find("LevelRoute_1/LevelIcon_1"));
+        tap("PlayButton");
+        game.WaitForScene("Game");
+        for (const auto& guide : game.The<UIGuideMgr>().m_Guides) {
+            CryptoPrefs::SetBool("guide_Game_" + guide.m_GuideName, true);
+        }
+        LevelPlayer(game).Settle();
+        note("offer", *game.The<GS_Shop>().m_ShopCardSlots.front());
+        note("team", *game.The<GS_Shop>().m_Team->m_TeamSlots.front());
+        tap("OpenMenu");
+        tap("LeaveLevel");
+        game.WaitForScene("Menu");
+    }
+
+    const VirtualDisplay display;
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    const std::string offline = files.Write("offline.yaml", "online: {address: 'http://127.0.0.1:1'}");
+    Program program({"--size", Concat(kWidth, "x", kHeight), "--settings", offline});
+    const std::string log = Device::DataFolder() + "/wildmarch.log";
+    // However slow the machine is, a player just tries again until something happens.
+    const auto repeatUntil = [&](const std::string& commands, const std::string& scene) {
+        const std::size_t known = Files::Read(log).size();
+        for (int tries = 0; Files::Read(log).find("Entered the scene " + scene, known) == std::string::npos; ++tries) {
+            if (tries == 20) throw Error("The clicks never led to the scene " + scene);
+            VirtualDisplay::Act("Wildmarch", commands);
+        }
+    };
+    const auto click = [&](const std::string& name) { return mouseTo.at(name) + "click 1 sleep 0.8 "; };
+    WaitForText(log, "Entered the scene Login");
+    repeatUntil(click("Start"), "Menu");
+    repeatUntil(click("LevelIcon_1") + click("PlayButton"), "Game");
+    const std::string buy = mouseTo.at("offer") + "mousedown 1 sleep 0.3 " + mouseTo.at("team") + "mouseup 1 sleep 1 ";
+    repeatUntil("sleep 2 " + buy + buy + click("OpenMenu") + click("LeaveLevel") + "sleep 1", "Menu");
+    CloseWindow();
+    EXPECT_EQ(program.Wait(), 0);
+
+    EXPECT_THAT(Files::Read(log), HasSubstr("No sound output was found"));
+    EXPECT_THAT(Files::Read(log), HasSubstr("No answer from 127.0.0.1"));
+    PlaySession game;
+    game.Launch({.dataFolder = files.Path("saves")});
+    game.Frames();
+    EXPECT_EQ(GlobalData::GetPendingPveGame().value().TeamCardList.size(), 1U);
 }
 
 }  // namespace

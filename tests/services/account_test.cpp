@@ -8,6 +8,7 @@
 #include "services/account/cloud_save_mgr.h"
 #include "services/account/ui_account_popups.h"
 #include "services/local_time.h"
+#include "services/leaderboard/ui_leader_board_page.h"
 #include "tests/services/online_test.h"
 #include "ui/dialogs/message_dlg.h"
 
@@ -234,30 +235,42 @@ TEST_F(AccountTest, NothingCanBeChosenWithoutASoundCloudSummaryOrFromAnEarlierAn
     EXPECT_EQ(TextOf("CloudCopy/Level"), "Levels passed: 4");
 }
 
-TEST_F(AccountTest, DialogsFitInEveryLanguage) {
+using LongAccountTest = AccountTest;
+
+TEST_F(LongAccountTest, DialogsFitInEveryLanguage) {
     Begin();
     SignIn("ann");
     ASSERT_TRUE(Save(GlobalData::SaveToCloudDataFormat()));
     for (int i = 0; i < 13; ++i) {
         StringMgr::SetLanguage(static_cast<StringMgr::ELanguage>(i));
-        const std::string code = StringMgr::GetLanguageCode(StringMgr::Language());
         int dialog = 0;
         for (const auto show : {UIAccountPopups::ShowLoginDialog, UIAccountPopups::ShowAccountManagementDialog,
                                 UIAccountPopups::ShowChooseDataDialog}) {
             show(0);
             Wait(0.3f);
-            Look(Concat("account_", dialog++, "_", code));
+            LookOnEveryShape(Concat("account_", dialog++));
         }
         EXPECT_EQ(TextOf("UseCloud"), StringMgr::Get("account_keep_this")) << "it was hidden when the language changed";
         for (const std::string& longest :
              {StringMgr::Get("ui_删除账号确认"), AccountPrompts::SignInOffer("ui_排行榜_未登录提示")}) {
             OkCancelDlg::Show(longest, nullptr);
             Wait(0.3f);
-            Look(Concat("account_", dialog++, "_", code));
+            LookOnEveryShape(Concat("account_", dialog++));
         }
         OkCancelDlg::Hide();
         UIAccountPopups::HideChooseDataDialog();
         Wait(0.3f);
+
+        UIAccountPopups::ShowAccountManagementDialog(0);
+        TapWhenReady("Rename");
+        Wait(0.4f);
+        LookOnEveryShape("account_rename");
+        TapWhenReady("TextInputDlg/Dialog/Panel/Answers/Cancel");
+        TapWhenReady("AccountDialog/Close");
+        UILeaderBoardPage::Show(LeaderboardMgr::ELeaderboardType::关卡排行榜, 1);
+        Wait(1.5f);
+        LookOnEveryShape("board_page");
+        TapWhenReady("CloseBoard");
     }
 }
 

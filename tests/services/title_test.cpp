@@ -60,7 +60,7 @@ TEST_F(TitleTest, LanguageListSwitchesEveryLanguageLive) {
         EXPECT_EQ(TextOf("Start"), StringMgr::Get("title_start", language));
         EXPECT_EQ(TextOf("Language"), StringMgr::GetLanguageDisplayName(language));
         EXPECT_EQ(IsShown("HealthAdvisory"), language == StringMgr::ELanguage::简体中文);
-        Look("title_" + StringMgr::GetLanguageCode(language));
+        LookOnEveryShape("title");
     }
     The<LoginMgr>().OnLanguageDropDownValueChanged(13);
     The<LoginMgr>().OnLanguageDropDownValueChanged(-1);

@@ -12,6 +12,8 @@
 #include "engine/core/world.h"
 #include "engine/input/screen.h"
 #include "engine/stage/box_collider.h"
+#include "engine/stage/stage.h"
+#include "engine/text/fonts.h"
 
 namespace wm {
 namespace {
@@ -30,10 +32,29 @@ std::vector<Label*> ShownLabels() {
 /// Whether a press at the point would reach the object, and the object would answer.
 bool IsReachable(const Object& object, Vec2 point) {
     if (!Rect{{}, Screen::Size()}.Contains(point)) return false;
-    if (!object.Layout()) return !IsOverCanvas(point);
+    if (!object.Layout()) {
+        const BoxCollider* collider = object.Get<BoxCollider>();
+        return !IsOverCanvas(point) && (!collider || BoxCollider::Pick(point) == collider);
+    }
     const std::vector<Object*> hits = CanvasHitsAt(point);
     const Control* control = object.Get<Control>();
     return !hits.empty() && hits.front()->IsWithin(object) && (!control || control->IsUsable());
+}
+
+const char* FaultOf(const Label& label, const DrawScope& scope) {
+    const Object& object = label.GetObject();
+    const Rect screen{{}, Screen::Size()};
+    const Affine toScreen = scope.view * object.LocalToWorld();
+    const float unit = scope.canvas && object.Layout() ? 1 : 1 / kPixelsPerUnit;
+    const Rect lines = (toScreen * Affine::From({}, 0, Vec2(unit))).Bounds(label.Block().Bounds());
+    const bool isInView = scope.clip.Contains(lines.Center()) || scope.clip.Overlaps(lines);
+    if (!isInView || scope.tint.a * label.m_Color.a <= 0 || label.m_Literal) return nullptr;
+
+    if (label.m_Text.empty()) return "is empty";
+    if (label.m_Text.find("{0}") != std::string::npos) return "has a gap";
+    if (!Fonts::MissingCharacters(label.m_Text).empty()) return "lacks a letter";
+    const bool scrolls = scope.clip != screen;
+    return scrolls || lines.Intersection(screen) == lines ? nullptr : "runs off the screen";
 }
 
 }  // namespace
@@ -51,6 +72,7 @@ void Driver::Frames(int count) {
         mApplication->Step();
         // Its clock stands still from then on, so no wait would ever time out.
         if (Time::FrameCount() == before) throw Error("The game has quit");
+        if (AfterFrame) AfterFrame();
     }
 }
 
@@ -67,6 +89,10 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
 Object& Driver::WaitFor(const std::string& name, float timeout) {
     WaitUntil([&] { return IsShown(name); }, name, timeout);
     return Find(name);
+}
+
+void Driver::WaitUntilGone(const std::string& name) {
+    WaitUntil([&] { return !IsShown(name); }, name + " to go");
 }
 
 Vec2 Driver::Resolve(const Aim& aim) {
@@ -159,6 +185,16 @@ std::vector<std::string> Driver::OverflowingTexts() {
     std::vector<std::string> texts;
     for (const Label* label : ShownLabels()) {
         if (label->Overflows()) texts.push_back(label->GetObject().Path() + ": " + label->m_Text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Driver::FaultyTexts() {
+    std::vector<std::string> texts = OverflowingTexts();
+    for (const Stage::Entry* entry : Stage::Collect()) {
+        const auto* label = dynamic_cast<const Label*>(entry->drawable);
+        const char* fault = label ? FaultOf(*label, entry->scope) : nullptr;
+        if (fault) texts.push_back(Format("{0} {1}: {2}", label->GetObject().Path(), fault, label->m_Text));
     }
     return texts;
 }

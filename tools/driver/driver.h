@@ -37,6 +37,10 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition", float timeout = 30);
     /// Until an active object has that name.
     Object& WaitFor(const std::string& name, float timeout = 30);
+    /// Until none has.
+    void WaitUntilGone(const std::string& name);
+    /// Called after every frame that it plays.
+    std::function<void()> AfterFrame;
 
     // The pointer. A name is waited for.
 
@@ -68,6 +72,8 @@ public:
     static bool ShowsText(std::string_view part);
     /// The path and text of each active label whose text does not fit its box.
     static std::vector<std::string> OverflowingTexts();
+    /// Those, and the labels in view that are empty, run off the screen, lack a letter or still hold a "{0}".
+    static std::vector<std::string> FaultyTexts();
     /// The first component of a type in the world, active or not.
     template <class T>
     static T& The() {

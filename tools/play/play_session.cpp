@@ -6,6 +6,10 @@
 #include "foundation/save/crypto_prefs.h"
 #include "foundation/text/string_mgr.h"
 #include "foundation/view/scene_loader.h"
+#include "scenes/menu/tiles/card_tile.h"
+#include "ui/guide/ui_guide_mgr.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/input/screen.h"
 
 namespace wm {
 
@@ -63,6 +67,37 @@ void PlaySession::JumpToScene(const std::string& name) {
     SetActive(loader.m_BlackMask, false);
     Scenes::Load(name);
     Frames();
+}
+
+void PlaySession::FollowGuide() {
+    WaitUntil([] { return UIGuideMgr::CurShowingGuide() != nullptr; }, "a guide");
+    const auto isPointing = [&] {
+        if (IsShown("GuideHand") || IsShown("GuideHandSprite")) return true;
+        Tap(Screen::Size() * Vec2(0.5f, 0.95f));
+        return false;
+    };
+    WaitUntil(isPointing, "the guide's hand");
+    Frames(2);
+    Tap(Find("GuideMask").Child(0));
+    WaitUntilGone("GuideMask");
+}
+
+void PlaySession::TapTile(const std::string& name) {
+    const auto anyTile = [] { return Find("Menu").GetInChildren<CardTile>(); };
+    WaitUntil(anyTile, "a grid of tiles");
+    ScrollView& view = *anyTile()->GetObject().GetInParents<ScrollView>();
+    const auto isInView = [&] {
+        const Object* tile = Object::Find(name);
+        return tile && view.Viewport().Layout()->WorldRect().Contains(tile->Position());
+    };
+    const auto turnWheel = [&](float notches) {
+        MoveTo(view, 1);
+        Input::Inject::Wheel({0, notches});
+        Wait(0.4f);
+    };
+    if (!isInView()) turnWheel(100);
+    for (int turns = 0; turns < 20 && !isInView(); ++turns) turnWheel(-4);
+    TapWhenReady(name);
 }
 
 }  // namespace wm

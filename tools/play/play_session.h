@@ -44,6 +44,11 @@ public:
     /// Goes straight to a scene, past whatever leads there and with no fade.
     void JumpToScene(const std::string& name);
 
+    /// Reads the menu's guide that is up or about to be, and taps what it points at.
+    void FollowGuide();
+    /// Turns the wheel until that tile ("Tile_owl") is in the view of the open grid, and taps it.
+    void TapTile(const std::string& name);
+
     const std::vector<std::string>& OpenedUrls() const { return mOpenedUrls; }
 
 private:

@@ -6,6 +6,8 @@
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "scenes/game/game_data_center.h"
+#include "tools/play/level_player.h"
 
 namespace wm {
 namespace {
@@ -41,6 +43,19 @@ EKey KeyNamed(const std::string& name) {
     return keys.at(name);
 }
 
+/// After a loss the level is taken up again from the map.
+void WinLevel(PlaySession& game) {
+    constexpr int kMostTries = 5;
+    for (int tries = 1;; ++tries) {
+        game.WaitForScene("Game");
+        SensibleBot bot;
+        if (LevelPlayer(game).PlayLevel(bot, LevelPlayer::EPace::Skipping)) return;
+        if (tries == kMostTries) throw Error(Format("The bot lost the level {0} times", tries));
+        game.TapWhenReady(Concat("LevelIcon_", GameDataCenter::CurLevelID));
+        game.TapWhenReady("PlayButton");
+    }
+}
+
 using Step = void (*)(PlaySession&, const Argument&);
 
 // clang-format off
@@ -49,7 +64,7 @@ const std::map<std::string, Step> kSteps = {
     {"scene",   [](auto& game, auto& name) { game.WaitForScene(name.text); }},
     {"jump",    [](auto& game, auto& name) { game.JumpToScene(name.text); }},
     {"see",     [](auto& game, auto& name) { game.WaitFor(name.text); }},
-    {"gone",    [](auto& game, auto& name) { game.WaitUntil([&] { return !game.IsShown(name.text); }, name.text + " to go"); }},
+    {"gone",    [](auto& game, auto& name) { game.WaitUntilGone(name.text); }},
     {"read",    [](auto& game, auto& part) { game.WaitUntil([&] { return game.ShowsText(part.text); }, part.text); }},
     {"tap",     [](auto& game, auto& name) { game.TapWhenReady(name.text); }},
     {"poke",    [](auto& game, auto& aim) { game.Tap(AimAt(aim.text)); }},
@@ -61,6 +76,9 @@ const std::map<std::string, Step> kSteps = {
     {"key",     [](auto& game, auto& name) { game.PressKey(KeyNamed(name.text)); }},
     {"restart", [](auto& game, auto&) { game.Launch(); }},
     {"shot",    [](auto& game, auto& file) { game.Screenshot(file.text); }},
+    {"guide",   [](auto& game, auto&) { game.FollowGuide(); }},
+    {"tile",    [](auto& game, auto& picture) { game.TapTile("Tile_" + picture.text); }},
+    {"win",     [](auto& game, auto&) { WinLevel(game); }},
     {"resize",  [](auto& game, auto& size) {
         const auto [width, height] = ScreenSize::Parse(size.text);
         game.Resize(width, height);

@@ -33,4 +33,8 @@ Signal<const std::string&>& Loaded() {
     return World::Current().mSceneLoaded;
 }
 
+Signal<const std::string&>& Refused() {
+    return World::Current().mSceneRefused;
+}
+
 }  // namespace wm::Scenes

@@ -23,5 +23,7 @@ const std::string& ActiveName();
 
 /// Raised with the scene's name.
 Signal<const std::string&>& Loaded();
+/// Raised with the reason when a load at a frame's end has failed.
+Signal<const std::string&>& Refused();
 
 }  // namespace wm::Scenes

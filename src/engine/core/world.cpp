@@ -202,7 +202,12 @@ void World::LoadScene(const std::string& name) {
 void World::ServeSceneRequest() {
     const std::optional<SceneRequest> request = std::exchange(mSceneRequest, std::nullopt);
     if (!request) return;
-    Guarded([&] { LoadScene(request->name); });
+    try {
+        LoadScene(request->name);
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        Guarded([&] { mSceneRefused.Invoke(error.what()); });
+    }
     for (const Promise<>& promise : request->waiting) promise.SetValue();
 }
 

@@ -64,6 +64,7 @@ public:
     std::string mSceneName;
     std::optional<SceneRequest> mSceneRequest;
     Signal<const std::string&> mSceneLoaded;
+    Signal<const std::string&> mSceneRefused;
     bool mBusy = false;  ///< Inside a frame or a scene load.
 
 private:

@@ -72,6 +72,10 @@ struct Library {
             // The faces of a collection have the same characters.
             if (lastFile != face.file) coverages.push_back(ReadCoverage(found->file));
             lastFile = face.file;
+            if (FcCharSetCount(coverages.back()) == 0) {
+                Log::Error("Damaged typeface: " + found->file);
+                continue;
+            }
             FcPattern* pattern = FcPatternBuild(
                 nullptr, FC_FAMILY, FcTypeString, face.family, FC_FILE, FcTypeString, found->file.c_str(), FC_INDEX,
                 FcTypeInteger, face.index, FC_WEIGHT, FcTypeInteger, face.weight, FC_FONTFORMAT, FcTypeString,

@@ -110,7 +110,7 @@ void PageStore::Step(float seconds) {
     if (const std::scoped_lock lock(mDirtyLock); mDirtyPages.empty()) return;
     mSaveTimer += seconds;
     if (mSaveTimer < mAutoSaveInterval) return;
-    mSaveTimer = 0;
+    if (mHeldPages.empty()) mSaveTimer = 0;  // A held page does not wait another round once it is let go.
     SaveDirtyPagesAsync();
 }
 

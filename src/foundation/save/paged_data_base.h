@@ -55,6 +55,8 @@ public:
 
     /// Whether there is an instance.
     static bool IsReady() { return mInstance; }
+    /// The instance's store; logs when there is none.
+    static PageStore* Store();
 
     static bool HasKey(Page page, Key key);
     static void DeleteKey(Page page, Key key);
@@ -73,8 +75,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// The instance's store; logs when there is none.
-    static PageStore* Store();
     static DataPage* Open(Page page);
     static void Set(Page page, Key key, PageValue value);
     static void ReportNullObject();

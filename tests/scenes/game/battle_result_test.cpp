@@ -174,14 +174,16 @@ TEST_F(BattleResultTest, EveryShapeOfScreenShowsAllTenCardsOnCoveringScenery) {
     }
 }
 
-TEST_F(BattleResultTest, EveryLanguageFits) {
+using LongBattleResultTest = BattleResultTest;
+
+TEST_F(LongBattleResultTest, EveryLanguageFits) {
     Resume({.coins = 0, .lives = 1, .team = {"hen"}});
     Fight(EGameResult::Lose);
     const auto lookInEveryLanguage = [&](const char* screen) {
         for (int language = kLanguageCount - 1; language >= 0; --language) {
             StringMgr::SetLanguage(static_cast<StringMgr::ELanguage>(language));
             Frames();
-            Look(Concat(screen, "_", StringMgr::GetLanguageCode(StringMgr::Language())));
+            LookOnEveryShape(screen);
         }
     };
     Wait(1);

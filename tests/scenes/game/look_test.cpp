@@ -3,8 +3,8 @@
 #include "foundation/text/string_mgr.h"
 #include "scenes/game/battle/gs_battle.h"
 #include "scenes/game/shop/gs_shop.h"
+#include "services/ads/house_ad_panel.h"
 #include "tests/scenes/game/level_test.h"
-#include "ui/guide/ui_guide_mgr.h"
 
 namespace wm::test {
 namespace {
@@ -58,19 +58,22 @@ TEST_P(ShopLanguageTest, EveryTextFitsItsBox) {
     Launch();
     const auto language = static_cast<StringMgr::ELanguage>(GetParam());
     StringMgr::SetLanguage(language);
-    const std::string code = StringMgr::GetLanguageCode(language);
     Resume({.coins = 0, .team = {"hen"}, .offers = {"caterpillar", "skunk", "kangaroo"}, .foods = {"cookie", "cake"}});
 
     Tap(Offer(1));
     Wait(0.2f);
-    Look("tip_" + code);
+    LookOnEveryShape("tip");
     Drag(Offer(0), Member(1));
     Wait(0.4f);
-    Look("ad_offer_" + code);
+    LookOnEveryShape("ad_offer");
     TapWhenReady("DeclineAd");
+    HouseAdPanel::Show(1, [](bool) {});
+    Wait(1.5f);
+    LookOnEveryShape("ad");
+    TapWhenReady("AdClaim");
     TapWhenReady("OpenMenu");
     Wait(0.4f);
-    Look("game_menu_" + code);
+    LookOnEveryShape("game_menu");
 
     const auto expectFit = [](Label& label, const std::string& text) {
         label.m_Text = text;
@@ -79,11 +82,7 @@ TEST_P(ShopLanguageTest, EveryTextFitsItsBox) {
     for (const char* mode : {"ui_自动战斗", "ui_手动战斗"}) {
         expectFit(*The<GS_Battle>().m_AutoPlayButtonText, StringMgr::Get(mode));
     }
-    const UIGuideMgr& guides = The<UIGuideMgr>();
-    for (const auto& guide : guides.m_Guides) {
-        for (const std::string& line : guide.m_DialogTextList)
-            expectFit(*guides.m_TextDialogText, StringMgr::Get(line));
-    }
+    ExpectGuidesToFit();
     Label& name = *ShopState().m_ShopCardSlots[0]->Card->m_OfferFace->m_Name;
     for (const auto& [id, card] : StaticDataMgr::Instance().CardDataMap) {
         expectFit(name, StringMgr::Get(card.Name));
@@ -94,7 +93,8 @@ TEST_P(ShopLanguageTest, EveryTextFitsItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguageTest, testing::Range(0, kLanguageCount));
+INSTANTIATE_TEST_SUITE_P(Languages, ShopLanguageTest, testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(LongLanguages, ShopLanguageTest, testing::Range(1, kLanguageCount));
 
 }  // namespace
 }  // namespace wm::test

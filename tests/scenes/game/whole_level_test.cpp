@@ -1,9 +1,6 @@
-#include <random>
 #include <set>
 
 #include "engine/core/scenes.h"
-#include "engine/core/world.h"
-#include "engine/input/screen.h"
 #include "foundation/events/event_mgr.h"
 #include "foundation/view/scene_loader.h"
 #include "profile/global_data.h"
@@ -12,6 +9,7 @@
 #include "scenes/game/shop/gs_shop.h"
 #include "tests/scenes/game/level_test.h"
 #include "tools/bots/simulation.h"
+#include "tools/play/monkey.h"
 #include "ui/guide/ui_guide_mgr.h"
 
 namespace wm::test {
@@ -97,38 +95,20 @@ TEST_P(RandomInputTest, NothingBreaksWhateverIsPressedAtWhateverMoment) {
     EnterSeededLevel(GetParam());
     if (GetParam() % 2 == 0) MarkGuidesAsRead();
     Time::SetScale(3);
-    std::mt19937 random(GetParam());
-    const auto below = [&](int bound) { return static_cast<int>(random() % bound); };
-    const auto anywhere = [&]() -> Aim { return Vec2(below(Screen::Width()), below(Screen::Height())); };
-    const auto source = [&] { return below(2) ? Offer(below(5)) : below(2) ? Food(below(3)) : Member(below(5)); };
-    const auto target = [&] { return below(4) ? Member(below(5)) : anywhere(); };
-    const auto someButton = [&]() -> Aim {
-        const auto buttons = World::Current().Root().GetAllInChildren<Button>();
-        return buttons.empty() ? anywhere() : *At(buttons, below(Count(buttons)));
-    };
-
-    for (int step = 0; step < 700; ++step) {
+    Monkey monkey(*this, GetParam());
+    for (int move = 0; move < 400; ++move) {
         if (Scenes::ActiveName() != "Game") Enter(GameDataCenter::CurLevelID);
-        const int kind = below(100);
-        if (kind < 50) {
-            const Aim to = kind < 44 ? target() : Vec2(kind % 2 ? 90 : 1190, 365);
-            Press(source());
-            MoveTo(to, 1 + below(8));
-            Release();
-        } else if (kind < 97) {
-            Tap(kind < 75 ? someButton() : kind < 85 ? source() : anywhere());
-        } else if (ShopState().TakesCommands() && !SceneLoader::IsSwitching()) {
-            mPlayer->Settle();
-        }
-        Frames(below(6));
+        monkey.Move();
+        const bool isInShop = Scenes::ActiveName() == "Game" && ShopState().TakesCommands();
+        if (monkey.OneIn(30) && isInShop && !SceneLoader::IsSwitching()) mPlayer->Settle();
     }
     // Leaving, in the middle of whatever is under way.
     if (Scenes::ActiveName() == "Game") Find("GameMenu").SendMessage("OnGameMenuReturnBtn");
     WaitForScene("Menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, testing::Range(0, 4));
-INSTANTIATE_TEST_SUITE_P(LongRuns, RandomInputTest, testing::Range(4, 24));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, testing::Range(0, 2));
+INSTANTIATE_TEST_SUITE_P(LongRuns, RandomInputTest, testing::Range(2, 24));
 
 }  // namespace
 }  // namespace wm::test

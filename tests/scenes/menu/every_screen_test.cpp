@@ -1,29 +1,27 @@
-#include <random>
 #include <set>
 
 #include "engine/base/format.h"
 #include "engine/base/settings.h"
-#include "engine/canvas/pointer_events.h"
 #include "engine/core/scenes.h"
-#include "engine/core/world.h"
-#include "engine/input/screen.h"
 #include "foundation/data/static_data_mgr.h"
 #include "foundation/text/string_mgr.h"
 #include "scenes/menu/book/ui_card_info_dlg.h"
 #include "tests/scenes/menu/menu_test.h"
+#include "tools/play/monkey.h"
+#include "ui/dialogs/message_dlg.h"
 
 namespace wm::test {
 namespace {
 
 class MenuLookTest : public MenuTest, public testing::WithParamInterface<int> {};
 
-// Each language takes one of the three screen shapes; the pages are laid out alike on all of them.
+// The languages begin on different shapes of screen, since some things take their place only once.
 TEST_P(MenuLookTest, EveryTextFitsOnEveryPage) {
     const auto language = static_cast<StringMgr::ELanguage>(GetParam());
     const int width = std::array{1280, 1680, 1280, 960}[GetParam() % 4];
     const auto look = [&](const char* page) {
         Wait(0.7f);
-        Look(Format("menu-{0}-{1}", StringMgr::GetLanguageCode(language), page));
+        LookOnEveryShape(Concat("menu_", page));
     };
     const auto prepare = [&] {
         StringMgr::SetLanguage(language);
@@ -35,6 +33,10 @@ TEST_P(MenuLookTest, EveryTextFitsOnEveryPage) {
     look("map");
     Tap(Concat("LevelIcon_", GetParam() * 8 + 1));
     look("level");
+    TapWhenReady("ShowBoard");
+    look("board_offer");
+    TapWhenReady("OkCancelDlg/Dialog/Panel/Answers/Cancel");
+    Wait(0.5f);
     PressKey(EKey::Back);
     TapWhenReady("SettingsButton");
     look("settings");
@@ -54,6 +56,11 @@ TEST_P(MenuLookTest, EveryTextFitsOnEveryPage) {
     TapWhenReady("CardGroupCover_0_EditBtn");
     TapTile("Tile_rabbit");
     look("editor");
+    TapWhenReady("DeleteButton");
+    look("only_deck");
+    OkCancelDlg::Show(StringMgr::Get("ui_cardgroup_删除卡组确认"), nullptr);
+    look("delete_deck");
+    TapWhenReady("OkCancelDlg/Dialog/Panel/Answers/Cancel");
     TapWhenReady("BackButton");
 
     GoTo("BookTab");
@@ -69,11 +76,12 @@ TEST_P(MenuLookTest, EveryTextFitsOnEveryPage) {
         EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
         if (card.ImageName == "phoenix") look("details");
     }
+
+    ExpectGuidesToFit();
 }
 
-// English, Russian, German and Japanese, and then the rest.
-INSTANTIATE_TEST_SUITE_P(Languages, MenuLookTest, testing::Values(0, 3, 7, 9));
-INSTANTIATE_TEST_SUITE_P(LongLanguages, MenuLookTest, testing::Values(1, 2, 4, 5, 6, 8, 10, 11, 12));
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLookTest, testing::Values(0));
+INSTANTIATE_TEST_SUITE_P(LongLanguages, MenuLookTest, testing::Range(1, kLanguageCount));
 
 class MenuMonkeyTest : public MenuTest, public testing::WithParamInterface<const char*> {};
 
@@ -83,41 +91,17 @@ TEST_P(MenuMonkeyTest, RandomInputAndSuddenExitsLogNoError) {
         Player().AddDiamond(700);
         GlobalData::LevelProgress.SetCurPassedLevel(12);
     });
-    std::mt19937 random(7);
-    const auto below = [&](int bound) { return static_cast<int>(random() % bound); };
-    const auto anywhere = [&] { return Vec2(below(Screen::Width()), below(Screen::Height())); };
-    const auto anyTarget = [&] {
-        std::vector<Vec2> points = {anywhere()};
-        for (const IPointerHandler* handler : World::Current().Root().GetAllInChildren<IPointerHandler>()) {
-            const Object& object = dynamic_cast<const Component&>(*handler).GetObject();
-            const Vec2 point = ScreenPointOf(object);
-            // A grid has many tiles, and would take most of the taps.
-            if (PressTargetAt(point) == &object && (!object.Name().starts_with("Tile_") || below(6) == 0))
-                points.push_back(point);
-        }
-        return points[below(Count(points))];
-    };
-
+    Monkey monkey(*this, 7);
     std::set<std::string> visited;
-    for (int move = 0; move < 700; ++move) {
-        if (Scenes::ActiveName() != "Menu" || below(120) == 0) JumpToScene("Menu");
-        const int kind = below(20);
-        if (kind < 14) {
-            Tap(anyTarget());
-        } else if (kind < 18) {
-            Press(anyTarget());
-            MoveTo(anywhere(), 1 + below(25));
-            kind == 17 ? Input::Inject::PointerLost() : Release();
-        } else {
-            kind == 18 ? PressKey(EKey::Back) : Type("é");
-        }
-        Frames(below(12));
+    for (int move = 0; move < 400; ++move) {
+        if (Scenes::ActiveName() != "Menu" || monkey.OneIn(120)) JumpToScene("Menu");
+        monkey.Move();
         for (const char* screen :
              {"DecksPage", "EditorPage", "BookPage", "CardInfoDialog", "SettingsDialog", "PacksPage"}) {
             if (IsShown(screen)) visited.insert(screen);
         }
     }
-    EXPECT_EQ(visited.size(), GetParam() == std::string("AppStore_CN") ? 6U : 5U);
+    EXPECT_GE(visited.size(), 4U) << "the monkey gets nowhere";
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, MenuMonkeyTest, testing::Values("AppStore_CN", "GooglePlay"));

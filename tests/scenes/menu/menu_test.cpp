@@ -1,12 +1,9 @@
 #include "tests/scenes/menu/menu_test.h"
 
 #include "engine/canvas/button.h"
-#include "engine/canvas/scroll_view.h"
 #include "engine/core/scenes.h"
-#include "engine/input/screen.h"
 #include "foundation/data/static_data_mgr.h"
 #include "scenes/menu/tiles/card_tile.h"
-#include "ui/guide/ui_guide_mgr.h"
 
 namespace wm::test {
 
@@ -22,40 +19,6 @@ void MenuTest::Open(const Action& prepare, const Options& options) {
 void MenuTest::GoTo(const std::string& tab) {
     TapWhenReady(tab);
     Wait(0.7f);
-}
-
-void MenuTest::FollowGuide() {
-    WaitUntil([] { return UIGuideMgr::CurShowingGuide() != nullptr; }, "a guide");
-    const auto isPointing = [&] {
-        if (IsShown("GuideHand") || IsShown("GuideHandSprite")) return true;
-        Tap(Screen::Size() * Vec2(0.5f, 0.95f));
-        return false;
-    };
-    WaitUntil(isPointing, "the guide's hand");
-    Frames(2);
-    Look("menu-guide-" + Find("GuideMask").Child(0).Name());
-    Tap(Find("GuideMask").Child(0));
-    WaitUntilGone("GuideMask");
-}
-
-void MenuTest::WaitUntilGone(const std::string& name) {
-    WaitUntil([&] { return !IsShown(name); }, name + " to go");
-}
-
-void MenuTest::TapTile(const std::string& name) {
-    ScrollView& view = *Find(Tiles().front()).GetInParents<ScrollView>();
-    const auto isInView = [&] {
-        const Object* tile = Object::Find(name);
-        return tile && view.Viewport().Layout()->WorldRect().Contains(tile->Position());
-    };
-    const auto turnWheel = [&](float notches) {
-        MoveTo(view, 1);
-        Input::Inject::Wheel({0, notches});
-        Wait(0.4f);
-    };
-    if (!isInView()) turnWheel(100);
-    for (int turns = 0; turns < 20 && !isInView(); ++turns) turnWheel(-4);
-    TapWhenReady(name);
 }
 
 void MenuTest::TypeDeckName(const std::string& name) {

@@ -12,11 +12,6 @@ protected:
     void Open(const Action& prepare = nullptr, const Options& options = {});
     /// Taps a tab and waits until its page is at rest.
     void GoTo(const std::string& tab);
-    /// Reads the guide that is up or about to be, and taps what it points at.
-    void FollowGuide();
-    void WaitUntilGone(const std::string& name);
-    /// Turns the wheel until the tile is wholly in the grid's view, and taps it.
-    void TapTile(const std::string& name);
     void TypeDeckName(const std::string& name);
 
     static PlayerData& Player() { return GlobalData::PlayerData; }

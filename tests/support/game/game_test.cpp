@@ -4,7 +4,10 @@
 
 #include "engine/base/format.h"
 #include "engine/core/template.h"
+#include "engine/input/screen.h"
 #include "foundation/text/string_mgr.h"
+#include "ui/guide/ui_guide_mgr.h"
+#include "engine/canvas/label.h"
 
 namespace wm::test {
 
@@ -30,8 +33,33 @@ void GameTest::WaitForText(std::string_view refName, std::string_view value) {
 }
 
 void GameTest::Look(const std::string& name) const {
-    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << name;
+    std::vector<std::string> faults = FaultyTexts();
+    std::erase_if(faults, [](const std::string& fault) { return fault.starts_with("Map/"); });  // It scrolls.
+    EXPECT_THAT(faults, testing::IsEmpty()) << name;
     LeaveScreenshot(name);
+}
+
+void GameTest::LookOnEveryShape(const std::string& name) {
+    const glm::ivec2 own(Screen::Size());
+    const std::string language = StringMgr::GetLanguageCode(StringMgr::Language());
+    for (const glm::ivec2& size : {glm::ivec2{1024, 768}, {1280, 720}, {1680, 720}, {2560, 1440}}) {
+        Resize(size.x, size.y);
+        Frames(3);
+        Look(Format("{0}_{1}_{2}", name, language, size.x));
+    }
+    Resize(own.x, own.y);
+    Frames();
+}
+
+void GameTest::ExpectGuidesToFit() {
+    const UIGuideMgr& guides = The<UIGuideMgr>();
+    Label& label = *guides.m_TextDialogText;
+    for (const auto& guide : guides.m_Guides) {
+        for (const std::string& line : guide.m_DialogTextList) {
+            label.m_Text = StringMgr::Get(line);
+            EXPECT_FALSE(label.m_Text.empty() || label.Overflows()) << line;
+        }
+    }
 }
 
 }  // namespace wm::test

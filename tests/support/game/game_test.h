@@ -20,9 +20,13 @@ protected:
     /// Waits for a label with the text of that name, whose "{0}" is `value`.
     void WaitForText(std::string_view refName, std::string_view value = "");
 
-    /// Fails the test if a label overflows its box. When WILDMARCH_SHOTS names a folder, also leaves a screenshot
-    /// there.
+    /// Fails the test if a label is among the `FaultyTexts`. When WILDMARCH_SHOTS names a folder, also leaves a
+    /// screenshot there.
     void Look(const std::string& name) const;
+    /// The same with the window at 4:3, 16:9, 21:9 and twice the density in turn. Adds language and width to the name.
+    void LookOnEveryShape(const std::string& name);
+    /// Every line of the scene's guides, in the present language.
+    static void ExpectGuidesToFit();
 
 private:
     TempFolder mScenes;

@@ -7,6 +7,7 @@
 #include "engine/core/reflection.h"
 #include "foundation/events/event_mgr.h"
 #include "foundation/text/string_mgr.h"
+#include "foundation/save/paged_data_base.h"
 #include "profile/global_data.h"
 #include "scenes/menu/packs/iap_mgr.h"
 #include "scenes/menu/packs/ui_card_pack_preview_dlg.h"
@@ -45,6 +46,7 @@ void IapCardPack::LoadUIInfo() {
 
 void IapCardPack::OnClickBuyBtn() {
     if (!IapData || !IapMgr::SellsPacks()) return;
+    PagedDataBase::Flush(PlayerData::DataPageName);  // What came before must not be held back with the purchase.
     if (GlobalData::PlayerData.ConsumeDiamond(IapData->DiamondPrice)) {
         IapMgr::OnPaySuccess(IapData);
     } else {

@@ -1,0 +1,172 @@
+// The whole game on a bad disk, on damaged saves and with files of its own missing.
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/base/files.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "foundation/save/page_store.h"
+#include "profile/global_data.h"
+#include "scenes/game/game_data_center.h"
+#include "tests/support/game/game_test.h"
+#include "tools/play/level_player.h"
+
+namespace wm::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+class FaultTest : public GameTest {
+protected:
+    /// From the launch through every scene into the shop of the first level.
+    void GoIntoLevel() {
+        Launch();
+        SkipMenuGuides();
+        WaitUntil([] { return IsShown("Skip") || IsShown("Start"); }, "the intro or the title");
+        if (IsShown("Skip")) TapWhenReady("Skip");
+        TapWhenReady("Start");
+        if (IsShown("OkCancelDlg/Dialog")) TapWhenReady("OkCancelDlg/Dialog/Panel/Answers/Cancel");
+        WaitForScene("Menu");
+        TapWhenReady("LevelIcon_1");
+        TapWhenReady("PlayButton");
+        WaitForScene("Game");
+    }
+
+    /// Leaves a file for every page, and 77 diamonds.
+    void MakeSaves() {
+        Launch();
+        Frames();
+        GlobalData::PlayerData.AddDiamond(77 - GlobalData::PlayerData.Diamond);
+        LevelPlayer::Enter(*this, 1);
+        Find("GameMenu").SendMessage("OnGameMenuReturnBtn");
+        Quit();
+    }
+
+    /// The bytes of the pages and the preferences, by path.
+    static std::map<std::string, std::string> Saves() {
+        std::map<std::string, std::string> files;
+        for (const fs::path& file : fs::recursive_directory_iterator(Device::DataFolder())) {
+            if (file.extension() == ".dat" || file.extension() == ".bin") files[file] = Files::Read(file);
+        }
+        return files;
+    }
+};
+
+TEST_F(FaultTest, FullOrReadOnlyDiskIsReportedKeepsTheSavesAndIsCaughtUpWith) {
+    MakeSaves();
+    for (const auto& [step, fault, reason] : {std::tuple{Files::EStep::Write, ENOSPC, "No space left on device"},
+                                              {Files::EStep::Create, EROFS, "Read-only file system"}}) {
+        const auto before = Saves();
+        std::atomic<bool> isBroken = true;
+        Files::SetFaultHook([&](Files::EStep taken, const std::string&) { return isBroken && taken == step ? fault : 0; });
+        testing::internal::CaptureStdout();
+        GoIntoLevel();
+        Quit();
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("while saving page PlayerData"));
+        EXPECT_TRUE(Saves() == before);
+
+        Launch();
+        Frames();
+        GlobalData::PlayerData.AddDiamond(1);
+        Wait(6);
+        isBroken = false;
+        Quit();
+        Files::SetFaultHook(nullptr);
+        EXPECT_GT(TakeErrors(reason), 0);
+    }
+    Launch();
+    Frames();
+    EXPECT_EQ(GlobalData::PlayerData.Diamond, 79);
+}
+
+TEST_F(FaultTest, DamagedSaveIsNamedAndKeptAndTheOthersStillCount) {
+    MakeSaves();
+    const auto good = Saves();
+    ASSERT_EQ(good.size(), 5U);
+    for (const auto& [file, bytes] : good) {
+        SCOPED_TRACE(file);
+        for (const auto& [other, itsBytes] : good) Files::Write(other, itsBytes);
+        const std::string damaged = bytes.substr(0, bytes.size() / 2);
+        Files::Write(file, damaged);
+        GoIntoLevel();
+        const std::string name = fs::path(file).stem();
+        EXPECT_EQ(GlobalData::PlayerData.Diamond == 77, name != "PlayerData");
+        Quit();
+        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr(name))));
+        EXPECT_EQ(Files::Read(name == "preferences" ? file + ".damaged" : file), damaged);
+    }
+}
+
+struct BadResource {
+    const char* path;     ///< A file or a folder.
+    bool isFatal;         ///< The game ends with a message. Otherwise it logs one and goes on.
+    const char* message;  ///< A part of it.
+    bool isTruncated = false;
+};
+
+class ResourceFaultTest : public FaultTest, public testing::WithParamInterface<BadResource> {
+protected:
+    ResourceFaultTest() {
+        for (const auto& entry : fs::recursive_directory_iterator(Resources::Root())) {
+            const fs::path twin = mCopy.Path() / entry.path().lexically_relative(Resources::Root());
+            entry.is_directory() ? void(fs::create_directory(twin)) : fs::create_symlink(entry, twin);
+        }
+        const BadResource& bad = GetParam();
+        EXPECT_GT(fs::remove_all(mCopy.Path(bad.path)), 0U);
+        if (bad.isTruncated) mCopy.Write(bad.path, Files::Read(Concat(Resources::Root(), "/", bad.path)).substr(0, 99));
+        Resources::RemoveRoot(Resources::Root());
+        Resources::AddRoot(mCopy.Path());
+    }
+    ~ResourceFaultTest() override {
+        Quit();
+        Resources::RemoveRoot(mCopy.Path());
+        Resources::AddRoot(Resources::Root());
+    }
+
+    TempFolder mCopy;
+};
+
+TEST_P(ResourceFaultTest, IsNamedAndNeverLeavesThePlayerWaiting) {
+    const auto play = [this] {
+        GoIntoLevel();
+        Wait(1);
+        mApplication->Screenshot();  // Pictures and letters are only read when they are painted.
+    };
+    if (GetParam().isFatal) {
+        EXPECT_THAT(play, testing::ThrowsMessage<Error>(HasSubstr(GetParam().message)));
+    } else {
+        play();
+        EXPECT_GT(CountLogged(GetParam().message), 0);
+    }
+    TakeErrors();
+}
+
+const BadResource kBadResources[] = {
+    {"Scenes/Start.yaml", true, "no scene named 'Start'"},
+    {"Scenes/Intro.yaml", true, "no scene named 'Intro'"},
+    {"Menu/Settings.yaml", true, "Menu/Settings"},
+    {"Xml/Card.bytes", true, "Card"},
+    {"SceneBg/Title.webp", true, "SceneBg/Title"},
+    {"Video", true, "Video/Intro"},
+    {"Cards", true, "Cards/"},
+    {"Items", false, "Items/"},
+    {"SceneBg/Title.webp", false, "Title", true},
+    {"Sounds", true, "Sounds/"},
+    {"Music", true, "Music/"},
+    {"Music/Menu.ogg", false, "Music/Menu", true},
+    {"TeamConfigs", false, "enemy teams"},
+    {"Fonts", false, "Missing typeface"},
+    {"Fonts/Nunito-Black.ttf", false, "Nunito-Black", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(LongRuns, ResourceFaultTest, testing::ValuesIn(kBadResources), [](const auto& info) {
+    std::string name = Concat(info.param.isTruncated ? "Truncated_" : "No_", info.param.path);
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+});
+
+}  // namespace
+}  // namespace wm::test
