@@ -61,7 +61,8 @@ TEST_F(FaultTest, FullOrReadOnlyDiskIsReportedKeepsTheSavesAndIsCaughtUpWith) {
                                               {Files::EStep::Create, EROFS, "Read-only file system"}}) {
         const auto before = Saves();
         std::atomic<bool> isBroken = true;
-        Files::SetFaultHook([&](Files::EStep taken, const std::string&) { return isBroken && taken == step ? fault : 0; });
+        Files::SetFaultHook(
+            [&](Files::EStep taken, const std::string&) { return isBroken && taken == step ? fault : 0; });
         testing::internal::CaptureStdout();
         GoIntoLevel();
         Quit();
@@ -164,7 +165,8 @@ const BadResource kBadResources[] = {
 
 INSTANTIATE_TEST_SUITE_P(LongRuns, ResourceFaultTest, testing::ValuesIn(kBadResources), [](const auto& info) {
     std::string name = Concat(info.param.isTruncated ? "Truncated_" : "No_", info.param.path);
-    std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(c); }, '_');
     return name;
 });
 

@@ -7,8 +7,8 @@
 #include "services/account/account_prompts.h"
 #include "services/account/cloud_save_mgr.h"
 #include "services/account/ui_account_popups.h"
-#include "services/local_time.h"
 #include "services/leaderboard/ui_leader_board_page.h"
+#include "services/local_time.h"
 #include "tests/services/online_test.h"
 #include "ui/dialogs/message_dlg.h"
 

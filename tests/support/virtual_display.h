@@ -13,7 +13,9 @@ namespace wm::test {
 class VirtualDisplay {
 public:
     VirtualDisplay()
-        : mServer(popen("echo $$; exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -screen 0 1600x900x24 -noreset -nolisten tcp", "r")) {
+        : mServer(popen(
+              "echo $$; exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -screen 0 1600x900x24 -noreset -nolisten tcp",
+              "r")) {
         int display = -1;
         EXPECT_EQ(std::fscanf(mServer, "%d %d", &mProcess, &display), 2) << "Xvfb did not start";
         setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
@@ -30,7 +32,8 @@ public:
 
     /// Runs xdotool commands on the window with that title, which they name as %1.
     static void Act(const std::string& title, const std::string& commands) {
-        EXPECT_EQ(std::system(("timeout 60 xdotool search --sync --name '^" + title + "$' " + commands).c_str()), 0) << commands;
+        EXPECT_EQ(std::system(("timeout 60 xdotool search --sync --name '^" + title + "$' " + commands).c_str()), 0)
+            << commands;
     }
 
 private:

@@ -62,8 +62,8 @@ void Monkey::Leave() {
     mIsLeaving = true;
     for (int moves = 0; Scenes::ActiveName() == scene; ++moves) {
         if (moves == kMostMovesToLeave) {
-            throw Error(Format("No input leaves the scene {0}, which shows: {1}", scene,
-                               Join(Driver::ShownTexts(), " | ")));
+            throw Error(
+                Format("No input leaves the scene {0}, which shows: {1}", scene, Join(Driver::ShownTexts(), " | ")));
         }
         Move();
     }
@@ -88,7 +88,8 @@ Vec2 Monkey::PickTarget(bool inWorldOnly) {
     while (!kinds.empty()) {
         std::vector<double> weights;
         for (const auto& [kind, objects] : kinds) weights.push_back(WeightOf(kind));
-        const auto drawn = std::next(kinds.begin(), std::discrete_distribution(weights.begin(), weights.end())(mRandom));
+        const auto drawn =
+            std::next(kinds.begin(), std::discrete_distribution(weights.begin(), weights.end())(mRandom));
         std::ranges::shuffle(drawn->second, mRandom);
         for (const Object* object : drawn->second) {
             const Vec2 point = Driver::ScreenPointOf(*object);
@@ -112,7 +113,8 @@ Vec2 Monkey::PickDropPoint() {
     // The map is long, and the levels that are open may all be at its left end.
     if (mIsLeaving && Scenes::ActiveName() == "Menu") return {Screen::Width() - 1, Below(Screen::Height())};
     if (OneIn(5)) {
-        if (const Object* icon = Object::Find(OneIn(2) ? "SellIcon" : "FreezeIcon")) return Driver::ScreenPointOf(*icon);
+        if (const Object* icon = Object::Find(OneIn(2) ? "SellIcon" : "FreezeIcon"))
+            return Driver::ScreenPointOf(*icon);
     }
     return OneIn(5) || Scenes::ActiveName() != "Game" ? Anywhere() : PickTarget(true);
 }
@@ -128,7 +130,8 @@ void Monkey::DragSomething() {
 }
 
 void Monkey::UseKeyboard() {
-    const std::vector<std::string> texts = {"a", "Zoë", " ", "野", "🦉", "<size=99>", "{0}", "\xff", std::string(40, 'W')};
+    const std::vector<std::string> texts = {
+        "a", "Zoë", " ", "野", "🦉", "<size=99>", "{0}", "\xff", std::string(40, 'W')};
     if (Input::TextEntry() || OneIn(4)) {
         if (!OneIn(3)) return mGame.Type(At(texts, Below(Count(texts))));
         return mGame.PressKey(static_cast<EKey>(1 + Below(static_cast<int>(EKey::SelectAll))));

@@ -2,14 +2,14 @@
 
 #include "engine/base/preferences.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll_view.h"
 #include "engine/core/scenes.h"
+#include "engine/input/screen.h"
 #include "foundation/save/crypto_prefs.h"
 #include "foundation/text/string_mgr.h"
 #include "foundation/view/scene_loader.h"
 #include "scenes/menu/tiles/card_tile.h"
 #include "ui/guide/ui_guide_mgr.h"
-#include "engine/canvas/scroll_view.h"
-#include "engine/input/screen.h"
 
 namespace wm {
 

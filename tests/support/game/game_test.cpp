@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "engine/base/format.h"
+#include "engine/canvas/label.h"
 #include "engine/core/template.h"
 #include "engine/input/screen.h"
 #include "foundation/text/string_mgr.h"
 #include "ui/guide/ui_guide_mgr.h"
-#include "engine/canvas/label.h"
 
 namespace wm::test {
 
