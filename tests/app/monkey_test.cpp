@@ -21,7 +21,9 @@ constexpr int kMoves = 600;
 
 /// The errors that the game is meant to log for something that the monkey can do.
 constexpr const char* kExpectedErrors[] = {
-    "cancelled",  // It turned the sign-in down on the web page.
+    "cancelled",                         // It turned the sign-in down on the web page.
+    "The player has signed out",         // It signed out while a sign-in page was open.
+    "The player has changed meanwhile",  // It signed in or out while the cloud was being asked.
 };
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<int> {
@@ -48,7 +50,12 @@ protected:
     void AnswerWebPage(Monkey& monkey) {
         if (std::exchange(mPagesAnswered, OpenedUrls().size()) == OpenedUrls().size()) return;
         if (OpenedUrls().back().find("redirect") == std::string::npos) return;
-        FinishSignInPage(OpenedUrls().back(), Concat("monkey", mPagesAnswered), monkey.OneIn(4) ? "cancel" : "create");
+        try {
+            FinishSignInPage(OpenedUrls().back(), Concat("monkey", mPagesAnswered),
+                             monkey.OneIn(4) ? "cancel" : "create");
+        } catch (const Error&) {
+            // The game has given that sign-in up since, and nobody listens for its end.
+        }
     }
 
 private:
