@@ -19,7 +19,8 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments) {
     pointers.push_back(nullptr);
 
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (mId = fork()) < 0) throw Error("Cannot start " + arguments.front());
+    mId = pipe2(ends, O_CLOEXEC) == 0 ? fork() : -1;
+    if (mId < 0) throw Error("Cannot start " + arguments.front());
     if (mId == 0) {
         setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.

@@ -25,7 +25,7 @@ std::string Fill(std::string_view phrase, const ValueOf& valueOf) {
     return ReplaceBlanks(phrase, [&](std::string_view blank) {
         const auto parts = Split(blank, "|");
         if (ParseNumber<int>(parts[0])) return Concat("{", blank, "}");
-        const std::string value = valueOf(parts[0]);
+        std::string value = valueOf(parts[0]);
         if (parts.size() == 1) return value;
         if (parts.size() != 3) throw Error(Concat("{", blank, "} needs two forms, for one and for several"));
         return ReplaceAll(parts[value == "1" ? 1 : 2], "#", value);
