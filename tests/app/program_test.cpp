@@ -14,9 +14,9 @@
 #include "rules/pending_pve_game.h"
 #include "scenes/game/shop/gs_shop.h"
 #include "tests/app/close_window.h"
-#include "tests/support/online/child_process.h"
 #include "tests/support/virtual_display.h"
 #include "tools/play/level_player.h"
+#include "tools/process/child_process.h"
 #include "ui/guide/ui_guide_mgr.h"
 
 namespace wm::test {

@@ -12,6 +12,7 @@
 #include "platform/http/server.h"
 #include "tests/support/online/browser.h"
 #include "tests/support/online/online_game.h"
+#include "tests/support/online/server_process.h"
 
 namespace wm::test {
 namespace {

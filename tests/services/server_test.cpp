@@ -13,6 +13,7 @@
 #include "tests/services/online_test.h"
 #include "tests/support/online/browser.h"
 #include "tests/support/online/online_game.h"
+#include "tests/support/online/server_process.h"
 #include "tools/bots/bot.h"
 #include "tools/play/level_player.h"
 

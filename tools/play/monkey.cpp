@@ -58,7 +58,7 @@ void Monkey::Move() {
 }
 
 void Monkey::Leave() {
-    const std::string scene = Scenes::ActiveName();
+    const std::string scene = Scenes::ActiveName();  // NOLINT(performance-unnecessary-copy-initialization): it changes
     mIsLeaving = true;
     for (int moves = 0; Scenes::ActiveName() == scene; ++moves) {
         if (moves == kMostMovesToLeave) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/temp_folder.h"
-#include "tests/support/online/child_process.h"
+#include "tools/process/child_process.h"
 
 namespace wm::test {
 

@@ -1,4 +1,4 @@
-#include "tests/support/online/child_process.h"
+#include "tests/support/online/server_process.h"
 
 namespace wm::test {
 namespace {
