@@ -77,7 +77,9 @@ const std::map<std::string, Step> kSteps = {
     {"restart", [](auto& game, auto&) { game.Launch(); }},
     {"shot",    [](auto& game, auto& file) { game.Screenshot(file.text); }},
     {"guide",   [](auto& game, auto&) { game.FollowGuide(); }},
-    {"tile",    [](auto& game, auto& picture) { game.TapTile("Tile_" + picture.text); }},
+    {"tile",    [](auto& game, auto& pictures) {
+        for (const std::string& picture : Split(pictures.text, " ")) game.TapTile("Tile_" + picture);
+    }},
     {"win",     [](auto& game, auto&) { WinLevel(game); }},
     {"resize",  [](auto& game, auto& size) {
         const auto [width, height] = ScreenSize::Parse(size.text);
