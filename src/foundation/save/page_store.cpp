@@ -101,6 +101,7 @@ void PageStore::LoadPage(const std::string& pageName, const OnDataVersionMismatc
         contents.page.Name = pageName;
         mDataPageDic.insert_or_assign(pageName, std::move(contents.page));
     } catch (const Error& error) {
+        if (!IsDamaged(pageName)) mDamagedPages.push_back(pageName);
         return Log::Error(Concat(LoadFailure(pageName, error), ": ", error.what()));
     }
     if (handler && version != DATA_VERSION) handler(pageName, version, DATA_VERSION, *FindPage(pageName));
@@ -153,6 +154,21 @@ void PageStore::DropAllPages() {
     mWriter.CancelAll();
     mDataPageDic.clear();
     TakeDirtyPages();
+}
+
+bool PageStore::IsDamaged(std::string_view pageName) const {
+    return std::find(mDamagedPages.begin(), mDamagedPages.end(), pageName) != mDamagedPages.end();
+}
+
+void PageStore::MarkDamaged(std::string_view pageName, std::string_view why) {
+    Log::Error(Concat("Page ", pageName, " cannot be trusted and is kept as it is: ", why));
+    mWriter.Cancel(pageName);
+    mDataPageDic.erase(std::string(pageName));
+    {
+        const std::scoped_lock lock(mDirtyLock);
+        std::erase(mDirtyPages, pageName);
+    }
+    if (!IsDamaged(pageName)) mDamagedPages.emplace_back(pageName);
 }
 
 std::string PageStore::GetPageFilePath(std::string_view pageName) const {

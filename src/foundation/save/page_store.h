@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -53,6 +54,17 @@ public:
 
     std::string GetPageFilePath(std::string_view pageName) const;
 
+    /// The pages whose files could not be read or could not be trusted, in the order found. Such a file is never
+    /// written, replaced or deleted in this run, whatever asks, and its page reads as empty.
+    const std::vector<std::string>& DamagedPages() const { return mDamagedPages; }
+    bool IsDamaged(std::string_view pageName) const;
+    /// For a page whose file decoded but whose contents cannot be trusted: forgets it and keeps its file as it is.
+    void MarkDamaged(std::string_view pageName, std::string_view why);
+
+    /// Whether the latest batches in a row, at least `kFailedBatchesToTell`, all failed to write a page.
+    bool IsSavingFailing() const { return mFailedBatchesInARow >= kFailedBatchesToTell; }
+    static constexpr int kFailedBatchesToTell = 3;
+
 private:
     /// Any thread. A failure leaves the file whole and queues the page again.
     void SavePage(DataPage& page);
@@ -62,6 +74,8 @@ private:
     const std::string mEncryptionKey;
     std::map<std::string, DataPage, std::less<>> mDataPageDic;
     std::set<std::string> mHeldPages;
+    std::vector<std::string> mDamagedPages;
+    std::atomic<int> mFailedBatchesInARow = 0;
     float mSaveTimer = 0;
 
     std::mutex mDirtyLock;

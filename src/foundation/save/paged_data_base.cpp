@@ -90,4 +90,16 @@ void PagedDataBase::LoadAllPages(const OnDataVersionMismatchHandler& handler) {
     if (mInstance) Store()->LoadAllPages(handler);
 }
 
+std::vector<std::string> PagedDataBase::DamagedPages() {
+    return mInstance ? Store()->DamagedPages() : std::vector<std::string>{};
+}
+
+void PagedDataBase::MarkPageDamaged(Page page, std::string_view why) {
+    if (PageStore* const store = Store()) store->MarkDamaged(page, why);
+}
+
+bool PagedDataBase::IsSavingFailing() {
+    return mInstance && Store()->IsSavingFailing();
+}
+
 }  // namespace wm

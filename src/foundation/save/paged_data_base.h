@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "foundation/save/data_page.h"
@@ -68,6 +70,13 @@ public:
     /// Keeps the page out of the timed writes while a change that takes several frames is half done.
     static void HoldPage(Page page, bool held);
     static void LoadAllPages(const OnDataVersionMismatchHandler& handler = {});
+
+    /// The pages whose files could not be read or trusted this run; their files stay as they are.
+    static std::vector<std::string> DamagedPages();
+    /// For the profile, when a page decoded but holds what cannot be (a count beyond its entries, say).
+    static void MarkPageDamaged(Page page, std::string_view why);
+    /// Whether writes have failed for several batches in a row (a full or read-only disk), so nothing is being saved.
+    static bool IsSavingFailing();
 
 protected:
     void OnCreate() override;
