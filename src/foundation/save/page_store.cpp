@@ -179,7 +179,9 @@ void PageStore::SavePage(DataPage& page) {
     try {
         Files::WriteAtomically(GetPageFilePath(page.Name), PageFile::Encode(page, DATA_VERSION, mEncryptionKey));
         page.ResetDirty();
+        mFailedBatchesInARow = 0;
     } catch (const std::exception& error) {
+        ++mFailedBatchesInARow;
         std::puts(Concat(SaveFailure(page.Name, error), ": ", error.what()).c_str());
         MarkPageDirty(page.Name);
     }
