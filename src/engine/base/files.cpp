@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ FaultHook gFaultHook;
 /// Makes one system call, unless a test fails it, and throws when it fails.
 template <class Call>
 auto Take(EStep step, const std::string& path, Call call) {
-    const char* const action = step == EStep::Read ? "read" : "write";
+    const char* const action = step == EStep::Read ? "read" : step == EStep::Remove ? "remove" : "write";
     if (const int fault = gFaultHook ? gFaultHook(step, path) : 0) throw FileError(action, path, fault);
     for (;;) {
         const auto result = call();
@@ -51,14 +52,17 @@ struct OpenFile {
     int descriptor;
 };
 
-void WriteFile(const std::string& path, std::string_view bytes, bool sync) {
-    OpenFile file(
-        Take(EStep::Create, path, [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); }));
+void WriteAll(int descriptor, const std::string& path, std::string_view bytes) {
     while (!bytes.empty()) {
         // Under a fault hook the bytes go in pieces, so that a test can stop a write halfway.
         const std::size_t piece = gFaultHook ? std::min<std::size_t>(bytes.size(), 32) : bytes.size();
-        bytes.remove_prefix(Take(EStep::Write, path, [&] { return write(file.descriptor, bytes.data(), piece); }));
+        bytes.remove_prefix(Take(EStep::Write, path, [&] { return write(descriptor, bytes.data(), piece); }));
     }
+}
+
+void WriteFile(const std::string& path, std::string_view bytes, int flags, int mode, bool sync) {
+    OpenFile file(Take(EStep::Create, path, [&] { return open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, mode); }));
+    WriteAll(file.descriptor, path, bytes);
     if (sync) Take(EStep::Sync, path, [&] { return fsync(file.descriptor); });
     Take(EStep::Close, path, [&] { return close(std::exchange(file.descriptor, -1)); });
 }
@@ -92,14 +96,16 @@ std::string Read(const std::string& path) {
     return bytes;
 }
 
-void Write(const std::string& path, std::string_view bytes) {
-    WriteFile(path, bytes, false);
+void Write(const std::string& path, std::string_view bytes, int mode) {
+    WriteFile(path, bytes, O_CREAT | O_TRUNC, mode, false);
 }
 
-void WriteAtomically(const std::string& path, std::string_view bytes) {
+void WriteAtomically(const std::string& path, std::string_view bytes, int mode) {
     const std::string temporary = path + ".tmp";
     try {
-        WriteFile(temporary, bytes, true);
+        // One left by a killed run would keep its own mode, and hand it to the file.
+        unlink(temporary.c_str());
+        WriteFile(temporary, bytes, O_CREAT | O_EXCL, mode, true);
         Rename(temporary, path);
     } catch (const FileError&) {
         unlink(temporary.c_str());
@@ -112,16 +118,44 @@ void Rename(const std::string& from, const std::string& to) {
     Take(EStep::Rename, to, [&] { return rename(from.c_str(), to.c_str()); });
 }
 
+std::size_t Append(const std::string& path, std::string_view bytes, int mode) {
+    const OpenFile file(
+        Take(EStep::Create, path, [&] { return open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, mode); }));
+    WriteAll(file.descriptor, path, bytes);
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) throw FileError("write", path, errno);
+    return static_cast<std::size_t>(status.st_size);
+}
+
 void Remove(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
     if (error) throw FileError("remove", path, error.value());
 }
 
-void MakeFolder(const std::string& path) {
+void RemoveFile(const std::string& path) {
+    Take(EStep::Remove, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
+void MakeFolder(const std::string& path, int mode) {
+    const fs::path folder = fs::path(path).lexically_normal();
+    const fs::path leading = (folder.has_filename() ? folder : folder.parent_path()).parent_path();
     std::error_code error;
-    fs::create_directories(path, error);
-    if (error) throw FileError("make the folder", path, error.value());
+    if (!leading.empty()) fs::create_directories(leading, error);
+    if (error) throw FileError("make the folder", leading, error.value());
+    if (mkdir(path.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
+        throw FileError("make the folder", path, errno);
+    }
+}
+
+bool MakePrivate(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return true;
+    if ((status.st_mode & 077) == 0) return true;
+    const auto mode = static_cast<mode_t>(status.st_mode & 07777 & ~077);
+    if (fchmodat(AT_FDCWD, path.c_str(), mode, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    return (errno == EOPNOTSUPP || errno == ENOSYS) && chmod(path.c_str(), mode) == 0;
 }
 
 std::vector<std::string> List(const std::string& folder, std::string_view extension) {
