@@ -1,10 +1,13 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <random>
 #include <thread>
 
+#include "engine/base/device.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "foundation/save/binary_form.h"
@@ -27,6 +30,12 @@ void Change(PageStore& store, std::string_view page, int value) {
 
 std::string PathOf(std::string_view page) {
     return Concat(PageStore::StoragePath(), page, ".dat");
+}
+
+/// The permission bits.
+int ModeOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 0777) : -1;
 }
 
 DataPage Stored(std::string_view page) {
@@ -169,10 +178,12 @@ TEST_F(SavePagesTest, EachFailingFileOperationLeavesAWholePageAndIsRetried) {
         Files::SetFaultHook(nullptr);
         failed = calls >= failing;
         EXPECT_EQ(Stored("P").GetInt("n"), renamed ? failing : failing - 1) << "call " << failing;
+        EXPECT_EQ(TakeErrors("while saving page P"), failed ? 1 : 0);
         EXPECT_FALSE(Files::Exists(PathOf("P") + ".tmp"));
         store.Step(5);
         store.WaitForBatch();
         ASSERT_EQ(Stored("P").GetInt("n"), failing);
+        EXPECT_EQ(CountLogged("Page P is saved again"), failing - (failed ? 0 : 1));
     }
     EXPECT_GT(failing, 8) << "create, several writes, sync, close, rename and the folder's sync";
 }
@@ -193,12 +204,105 @@ TEST_F(SavePagesTest, EveryChangedByteAndEveryTruncationIsRefusedAndLeftOnDisk) 
             Files::WriteAtomically(PathOf("P"), damaged);
             store.LoadAllPages();
             EXPECT_EQ(store.GetOrCreatePage("P"), nullptr);
+            store.DeletePage("P");
             store.SaveAllPages();
             ASSERT_EQ(Files::Read(PathOf("P")), damaged);
             const char* const why = damaged.size() < 16 ? "Failed to load page P: 文件损坏" : "Failed to load page P: ";
             ASSERT_THAT(TakeErrors(), ElementsAre(HasSubstr(why), HasSubstr("Page P already exists in storage!")));
         }
     }
+}
+
+TEST_F(SavePagesTest, FolderInAPagesPlaceOutlivesEveryPageOperation) {
+    namespace fs = std::filesystem;
+    fs::create_directories(PathOf("P") + "/inside");
+    Files::Write(PathOf("P") + "/inside/backup", "the player's");
+    PageStore store;
+    Change(store, "Kept", 1);
+    store.Flush("Kept");
+    store.LoadAllPages();
+    EXPECT_THAT(store.DamagedPages(), ElementsAre("P"));
+    EXPECT_EQ(store.GetOrCreatePage("P"), nullptr);
+    store.DeletePage("P");
+    store.Flush("P");
+    store.SaveAllPages();
+    store.DropAllPages();
+    PageStore::EmptyStorage(store.DamagedPages());
+    EXPECT_EQ(Files::Read(PathOf("P") + "/inside/backup"), "the player's");
+    EXPECT_FALSE(Files::Exists(PathOf("Kept")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("while loading page P"), HasSubstr("Page P already exists in storage!")));
+}
+
+TEST_F(SavePagesTest, DeletionThatFailsNeverThrowsAndIsTriedAgain) {
+    PageStore store;
+    for (const char* page : {"Gone", "Again"}) {
+        Change(store, page, 1);
+        store.Flush(page);
+    }
+    bool denied = true;
+    Files::SetFaultHook([&](EStep step, const std::string&) { return denied && step == EStep::Remove ? EACCES : 0; });
+    for (const char* page : {"Gone", "Again"}) EXPECT_NO_THROW(store.DeletePage(page));
+    EXPECT_TRUE(Files::Exists(PathOf("Gone")) && Files::Exists(PathOf("Again")));
+    EXPECT_EQ(TakeErrors("Permission denied"), 2);
+
+    Change(store, "Again", 2);  // Made anew, it replaces the file that would not go.
+    store.Step(5);
+    store.WaitForBatch();
+    EXPECT_EQ(Stored("Again").GetInt("n"), 2);
+    EXPECT_TRUE(Files::Exists(PathOf("Gone")));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>()) << "told once";
+    denied = false;
+    store.Step(5);
+    EXPECT_FALSE(Files::Exists(PathOf("Gone")));
+    EXPECT_EQ(Stored("Again").GetInt("n"), 2);
+    EXPECT_EQ(CountLogged("Page Gone is saved again"), 1);
+}
+
+TEST_F(SavePagesTest, WritesThatKeepFailingAreLoggedOnceAndToldAfterThreeBatches) {
+    std::atomic<bool> isFull = true;
+    Files::SetFaultHook([&](EStep step, const std::string&) { return isFull && step == EStep::Write ? ENOSPC : 0; });
+    PageStore store;
+    for (int batch = 1; batch <= 4; ++batch) {
+        for (const char* page : {"A", "B"}) Change(store, page, batch);
+        store.Step(5);
+        store.WaitForBatch();
+        EXPECT_EQ(store.IsSavingFailing(), batch >= 3) << "batch " << batch;
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("page A (e.g., file in use): Cannot write"),
+                                          HasSubstr("page B (e.g., file in use): Cannot write")));
+    isFull = false;
+    store.Step(5);
+    store.WaitForBatch();
+    EXPECT_FALSE(store.IsSavingFailing());
+    EXPECT_EQ(Stored("B").GetInt("n"), 4);
+    EXPECT_EQ(CountLogged("is saved again"), 2);
+}
+
+TEST_F(SavePagesTest, PagesAreTheUsersAloneAndMakeTheirFolderAgain) {
+    namespace fs = std::filesystem;
+    std::vector<int> madeWith;
+    Files::SetFaultHook([&](EStep step, const std::string& path) {
+        if (step == EStep::Write) madeWith.push_back(ModeOf(path));
+        return 0;
+    });
+    PageStore store;
+    Change(store, "P", 1);
+    fs::remove_all(Device::DataFolder());
+    store.Step(5);
+    store.WaitForBatch();
+    EXPECT_EQ(Stored("P").GetInt("n"), 1);
+    EXPECT_EQ(ModeOf(PageStore::StoragePath()), 0700);
+    EXPECT_EQ(ModeOf(Device::DataFolder()), 0700);
+
+    Files::Write(PathOf("P") + ".tmp", "left by a killed run", 0644);
+    madeWith.clear();
+    Change(store, "P", 2);
+    store.Step(5);
+    store.WaitForBatch();
+    EXPECT_EQ(Stored("P").GetInt("n"), 2);
+    EXPECT_THAT(madeWith, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(0600)));
+    EXPECT_EQ(ModeOf(PathOf("P")), 0600);
 }
 
 /// Writes both pages for ever, each time with a number and a long text that belongs to it.

@@ -1,8 +1,14 @@
 #include "rules/game_core_logic.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "foundation/data/static_data_mgr.h"
+#include "foundation/save/page_store.h"
 #include "foundation/save/paged_data_base.h"
 #include "profile/global_data.h"
 #include "rules/pending_pve_game.h"
@@ -51,6 +57,18 @@ protected:
         EXPECT_FALSE(mLogic.EnterPveGame(Level(2))->IsNewGame);
         EXPECT_EQ(Standing(), standing);
     }
+
+    /// Enters level 1 anew, plays one round and wins the level with the next battle.
+    BattleStartResult WinALevel() {
+        EXPECT_TRUE(mLogic.EnterPveGame(Level(1)).value().IsNewGame);
+        mLogic.StartRound();
+        mLogic.DebugChangeWinCount(9);
+        return Force(EGameResult::Win);
+    }
+
+    static std::string SavePath() { return PagedDataBase::Store()->GetPageFilePath(kPage); }
+
+    ~Requests() override { Files::SetFaultHook(nullptr); }
 
     GameCoreLogic mLogic;
 };
@@ -151,6 +169,42 @@ TEST_F(Requests, WhatIsStaleOrWildInASaveIsSkipped) {
     EXPECT_EQ(Describe(TheShop().Team.Cards), "- | #102 102 L3 2/2 | - | - | -");
     EXPECT_EQ(Describe(TheShop().ShopCards), "- | - | #303 303 L1 3/3");
     EXPECT_EQ(CountLogged("找不到Buff原型数据:999"), 1);
+}
+
+TEST_F(Requests, ADamagedSaveOutlivesTheLevelsWonMeanwhile) {
+    namespace fs = std::filesystem;
+    for (const bool isFolder : {false, true}) {
+        SCOPED_TRACE(isFolder ? "a folder" : "a truncated file");
+        fs::remove_all(SavePath());
+        if (isFolder) {
+            fs::create_directories(SavePath() + "/kept");
+            Files::Write(SavePath() + "/kept/inside", "the player's");
+        } else {
+            Files::Write(SavePath(), std::string("sixteen bytes iv") + "not a whole block");
+        }
+        const std::string before = isFolder ? Files::Read(SavePath() + "/kept/inside") : Files::Read(SavePath());
+        RestartGameData();
+        EXPECT_TRUE(WinALevel().GameOver);
+        RestartGameData();
+        EXPECT_EQ(isFolder ? Files::Read(SavePath() + "/kept/inside") : Files::Read(SavePath()), before);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("page PendingPveGame")));
+    }
+}
+
+TEST_F(Requests, ALevelEndsWhenItsSaveCannotBeDeletedWhichIsTriedAgain) {
+    Enter({.team = {{1, 1}}});
+    PagedDataBase::Flush(kPage);
+    bool denied = true;
+    Files::SetFaultHook(
+        [&](Files::EStep step, const std::string&) { return denied && step == Files::EStep::Remove ? EACCES : 0; });
+    mLogic.DebugChangeWinCount(9);
+    EXPECT_TRUE(Force(EGameResult::Win).GameOver);
+    EXPECT_FALSE(GlobalData::GetPendingPveGame());
+    EXPECT_TRUE(Files::Exists(SavePath()));
+    EXPECT_EQ(TakeErrors("Cannot delete page PendingPveGame"), 1);
+    denied = false;
+    PagedDataBase::Store()->SaveDirtyPagesAsync();
+    EXPECT_FALSE(Files::Exists(SavePath()));
 }
 
 TEST_F(Requests, ALevelIsPlayedToItsEndThoughLeftInEveryStageOfEveryRound) {

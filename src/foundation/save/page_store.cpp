@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "engine/base/device.h"
@@ -45,15 +46,35 @@ std::string PageStore::StoragePath() {
     return Device::DataFolder() + "/UserDataStorage/";
 }
 
-void PageStore::EmptyStorage() {
-    if (!Files::Exists(StoragePath())) return;
-    Files::Remove(StoragePath());
-    Files::MakeFolder(StoragePath());
+void PageStore::EmptyStorage(const std::vector<std::string>& keep) {
+    const std::string folder = StoragePath();
+    try {
+        for (const std::string& pageName : Files::List(folder, kExtension)) {
+            if (std::find(keep.begin(), keep.end(), pageName) != keep.end()) continue;
+            const std::string path = Concat(folder, pageName, kExtension);
+            std::error_code notAFile;
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, notAFile))) {
+                Files::RemoveFile(path);
+            }
+        }
+    } catch (const FileError& error) {
+        Log::Error(Concat("The saves could not all be deleted: ", error.what()));
+    }
 }
 
-PageStore::PageStore() : mEncryptionKey(PageFile::DeriveKey()), mWriter([this](DataPage& copy) { SavePage(copy); }) {
-    Files::MakeFolder(mStoragePath);
+PageStore::PageStore()
+    : mDataFolder(Device::DataFolder()),
+      mEncryptionKey(PageFile::DeriveKey()),
+      mWriter([this](DataPage& copy, int batch) { SavePage(copy, batch); }) {
+    try {
+        Files::MakeFolder(mDataFolder, Files::kPrivateFolder);
+        Files::MakeFolder(mStoragePath, Files::kPrivateFolder);
+    } catch (const FileError& error) {
+        Log::Error(Concat(error.what(), ". Each save makes it again."));
+    }
 }
+
+PageStore::~PageStore() = default;
 
 DataPage* PageStore::FindPage(std::string_view pageName) {
     const auto found = mDataPageDic.find(pageName);
@@ -63,9 +84,16 @@ DataPage* PageStore::FindPage(std::string_view pageName) {
 DataPage* PageStore::GetOrCreatePage(std::string_view pageName) {
     if (DataPage* const page = FindPage(pageName)) return page;
     if (!AcceptName(pageName)) return nullptr;
-    if (const std::string path = GetPageFilePath(pageName); Files::Exists(path)) {
-        Log::Error(Concat("Page ", pageName, " already exists in storage! But file ", path,
-                          " exists too. Please check the code"));
+    const std::string path = GetPageFilePath(pageName);
+    if (const auto deleted = mDeletions.find(pageName); deleted != mDeletions.end()) {
+        // The file that would not go is this run's own, and the page's next write replaces it.
+        mDeletions.erase(deleted);
+        MarkPageDirty(pageName);
+    } else if (IsDamaged(pageName) || Files::Exists(path)) {
+        if (mToldRefused.emplace(pageName).second) {
+            Log::Error(Concat("Page ", pageName, " already exists in storage! But file ", path,
+                              " exists too. Please check the code"));
+        }
         return nullptr;
     }
     return &mDataPageDic.emplace(pageName, std::string(pageName)).first->second;
@@ -87,7 +115,13 @@ void PageStore::HoldPage(std::string_view pageName, bool held) {
 }
 
 void PageStore::LoadAllPages(const OnDataVersionMismatchHandler& handler) {
-    for (const std::string& pageName : Files::List(mStoragePath, kExtension)) LoadPage(pageName, handler);
+    std::vector<std::string> pageNames;
+    try {
+        pageNames = Files::List(mStoragePath, kExtension);
+    } catch (const FileError& error) {
+        return Log::Error(Concat("The saves cannot be read: ", error.what()));
+    }
+    for (const std::string& pageName : pageNames) LoadPage(pageName, handler);
 }
 
 void PageStore::LoadPage(const std::string& pageName, const OnDataVersionMismatchHandler& handler) {
@@ -101,14 +135,16 @@ void PageStore::LoadPage(const std::string& pageName, const OnDataVersionMismatc
         contents.page.Name = pageName;
         mDataPageDic.insert_or_assign(pageName, std::move(contents.page));
     } catch (const Error& error) {
-        if (!IsDamaged(pageName)) mDamagedPages.push_back(pageName);
+        // A page read earlier must not be written over the file as it is now.
+        Forget(pageName);
+        AddDamaged(pageName);
         return Log::Error(Concat(LoadFailure(pageName, error), ": ", error.what()));
     }
     if (handler && version != DATA_VERSION) handler(pageName, version, DATA_VERSION, *FindPage(pageName));
 }
 
 void PageStore::Step(float seconds) {
-    if (const std::scoped_lock lock(mDirtyLock); mDirtyPages.empty()) return;
+    if (const std::scoped_lock lock(mDirtyLock); mDirtyPages.empty() && mDeletions.empty()) return;
     mSaveTimer += seconds;
     if (mSaveTimer < mAutoSaveInterval) return;
     if (mHeldPages.empty()) mSaveTimer = 0;  // A held page does not wait another round once it is let go.
@@ -116,11 +152,13 @@ void PageStore::Step(float seconds) {
 }
 
 void PageStore::SaveDirtyPagesAsync() {
+    const int batch = ++mBatch;
+    RetryDeletions(batch);
     for (const std::string& pageName : TakeDirtyPages()) {
         if (mHeldPages.contains(pageName)) {
             MarkPageDirty(pageName);
         } else if (const DataPage* const page = FindPage(pageName)) {
-            mWriter.Add(*page);
+            mWriter.Add(*page, batch);
         }
     }
 }
@@ -129,67 +167,124 @@ void PageStore::Flush(std::string_view pageName) {
     DataPage* const page = FindPage(pageName);
     if (!page) return;
     mWriter.Cancel(pageName);
-    SavePage(*page);
+    SavePage(*page, ++mBatch);
 }
 
 void PageStore::SaveAllPages() {
     mWriter.CancelAll();
     TakeDirtyPages();
-    for (auto& [pageName, page] : mDataPageDic) SavePage(page);
+    const int batch = ++mBatch;
+    RetryDeletions(batch);
+    for (auto& [pageName, page] : mDataPageDic) SavePage(page, batch);
 }
 
 void PageStore::DeletePage(std::string_view pageName) {
     if (!AcceptName(pageName)) return;
     const std::string name(pageName);
-    mWriter.Cancel(name);
-    mDataPageDic.erase(name);
-    {
-        const std::scoped_lock lock(mDirtyLock);
-        std::erase(mDirtyPages, name);
-    }
-    Files::Remove(GetPageFilePath(name));
+    if (IsDamaged(name)) return Log::Info(Concat("Page ", name, " could not be read, so its file is not deleted"));
+    // A file that is there but was not loaded is not this run's to delete.
+    const bool isOwn = FindPage(name) || mDeletions.contains(name);
+    Forget(name);
+    if (!isOwn) return;
+    mDeletions.insert(name);
+    RemovePageFile(name, ++mBatch);
 }
 
 void PageStore::DropAllPages() {
     mWriter.CancelAll();
     mDataPageDic.clear();
+    mDeletions.clear();
     TakeDirtyPages();
 }
 
 bool PageStore::IsDamaged(std::string_view pageName) const {
+    const std::scoped_lock lock(mReportLock);
     return std::find(mDamagedPages.begin(), mDamagedPages.end(), pageName) != mDamagedPages.end();
 }
 
 void PageStore::MarkDamaged(std::string_view pageName, std::string_view why) {
     Log::Error(Concat("Page ", pageName, " cannot be trusted and is kept as it is: ", why));
-    mWriter.Cancel(pageName);
-    mDataPageDic.erase(std::string(pageName));
-    {
-        const std::scoped_lock lock(mDirtyLock);
-        std::erase(mDirtyPages, pageName);
-    }
-    if (!IsDamaged(pageName)) mDamagedPages.emplace_back(pageName);
+    Forget(pageName);
+    AddDamaged(pageName);
 }
 
 std::string PageStore::GetPageFilePath(std::string_view pageName) const {
     return Concat(mStoragePath, pageName, kExtension);
 }
 
-void PageStore::SavePage(DataPage& page) {
+void PageStore::SavePage(DataPage& page, int batch) {
+    if (IsDamaged(page.Name)) return;
     try {
-        Files::WriteAtomically(GetPageFilePath(page.Name), PageFile::Encode(page, DATA_VERSION, mEncryptionKey));
+        // The data folder may have been deleted while the game ran.
+        Files::MakeFolder(mDataFolder, Files::kPrivateFolder);
+        Files::MakeFolder(mStoragePath, Files::kPrivateFolder);
+        Files::WriteAtomically(GetPageFilePath(page.Name), PageFile::Encode(page, DATA_VERSION, mEncryptionKey),
+                               Files::kPrivateFile);
         page.ResetDirty();
-        mFailedBatchesInARow = 0;
+        Succeeded(page.Name);
     } catch (const std::exception& error) {
-        ++mFailedBatchesInARow;
-        std::puts(Concat(SaveFailure(page.Name, error), ": ", error.what()).c_str());
+        const std::string why = Concat(SaveFailure(page.Name, error), ": ", error.what());
+        std::puts(why.c_str());
+        Failed(page.Name, batch, why);
         MarkPageDirty(page.Name);
+    }
+}
+
+void PageStore::RemovePageFile(const std::string& pageName, int batch) {
+    try {
+        Files::RemoveFile(GetPageFilePath(pageName));
+        mDeletions.erase(pageName);
+        Succeeded(pageName);
+    } catch (const std::exception& error) {
+        Failed(pageName, batch, Concat("Cannot delete page ", pageName, ": ", error.what()));
+    }
+}
+
+void PageStore::RetryDeletions(int batch) {
+    for (const std::string& pageName : std::vector(mDeletions.begin(), mDeletions.end())) {
+        RemovePageFile(pageName, batch);
+    }
+}
+
+void PageStore::Forget(std::string_view pageName) {
+    mWriter.Cancel(pageName);
+    mDataPageDic.erase(std::string(pageName));
+    const std::scoped_lock lock(mDirtyLock);
+    std::erase(mDirtyPages, pageName);
+}
+
+void PageStore::AddDamaged(std::string_view pageName) {
+    mToldRefused.erase(std::string(pageName));
+    const std::scoped_lock lock(mReportLock);
+    if (std::find(mDamagedPages.begin(), mDamagedPages.end(), pageName) == mDamagedPages.end()) {
+        mDamagedPages.emplace_back(pageName);
     }
 }
 
 std::vector<std::string> PageStore::TakeDirtyPages() {
     const std::scoped_lock lock(mDirtyLock);
     return std::exchange(mDirtyPages, {});
+}
+
+void PageStore::Succeeded(const std::string& pageName) {
+    bool wasFailing = false;
+    {
+        const std::scoped_lock lock(mReportLock);
+        mFailedBatchesInARow = 0;
+        wasFailing = mFailingPages.erase(pageName) > 0;
+    }
+    if (wasFailing) Log::Info(Concat("Page ", pageName, " is saved again"));
+}
+
+void PageStore::Failed(const std::string& pageName, int batch, const std::string& why) {
+    bool isNew = false;
+    {
+        const std::scoped_lock lock(mReportLock);
+        if (std::exchange(mCountedBatch, batch) != batch) ++mFailedBatchesInARow;
+        isNew = mFailingPages.emplace(pageName).second;
+    }
+    // Once, rather than at every try: a full disk would fill the log with it.
+    if (isNew) Log::Error(why + ". It is tried again every five seconds.");
 }
 
 }  // namespace wm

@@ -13,22 +13,26 @@
 namespace wm {
 
 /// The pages in memory and their files: the working part of PagedDataBase. A file that cannot be read is never
-/// written to, and its page stays unavailable for the run. Main thread only, except `MarkPageDirty`.
+/// written to or deleted, and its page stays unavailable for the run. No operation throws, and none removes a folder:
+/// a file operation that fails (a full or read-only disk) is logged when it first fails and when it works again, and
+/// is tried again with every batch. Main thread only, except `MarkPageDirty`.
 class PageStore {
 public:
     static constexpr int DATA_VERSION = 1;
 
     /// The folder of the page files, with a slash at its end.
     static std::string StoragePath();
-    /// Removes that folder with all that is in it, and makes it anew.
-    static void EmptyStorage();
+    /// Removes the page files of that folder but those named, and leaves whatever else is in it.
+    static void EmptyStorage(const std::vector<std::string>& keep = {});
 
     /// Derives the key and makes the folder.
     PageStore();
+    ~PageStore();
 
     /// Null when the page is not in memory.
     DataPage* FindPage(std::string_view pageName);
-    /// Null, with a logged error, when the page's file failed to load or the name is no plain file name.
+    /// Null, with a logged error, when the page's file failed to load or the name is no plain file name. The error is
+    /// logged once for each time that the file failed to load.
     DataPage* GetOrCreatePage(std::string_view pageName);
     /// Queues the page for the next batch.
     void MarkPageDirty(std::string_view pageName);
@@ -40,7 +44,7 @@ public:
 
     /// Starts a batch once pages have been waiting for five seconds.
     void Step(float seconds);
-    /// Hands copies of the queued pages to the writer.
+    /// Hands copies of the queued pages to the writer, and tries again to delete the files that would not go.
     void SaveDirtyPagesAsync();
     void WaitForBatch() { mWriter.Finish(); }
     /// Writes the page at once, in place of its waiting copies.
@@ -48,6 +52,7 @@ public:
     /// Writes every page in memory at once, changed or not.
     void SaveAllPages();
 
+    /// Forgets the page and deletes its file, unless that file failed to load or is not this run's own.
     void DeletePage(std::string_view pageName);
     /// Forgets every page; no write is under way afterwards.
     void DropAllPages();
@@ -61,22 +66,41 @@ public:
     /// For a page whose file decoded but whose contents cannot be trusted: forgets it and keeps its file as it is.
     void MarkDamaged(std::string_view pageName, std::string_view why);
 
-    /// Whether the latest batches in a row, at least `kFailedBatchesToTell`, all failed to write a page.
+    /// Whether at least `kFailedBatchesToTell` batches in a row failed to write or delete a file, with no success
+    /// since. A batch is a timed one, a flush or the final write.
     bool IsSavingFailing() const { return mFailedBatchesInARow >= kFailedBatchesToTell; }
     static constexpr int kFailedBatchesToTell = 3;
 
 private:
     /// Any thread. A failure leaves the file whole and queues the page again.
-    void SavePage(DataPage& page);
+    void SavePage(DataPage& page, int batch);
+    /// Deletes the file of a page that was deleted; a failure keeps it for the next batch.
+    void RemovePageFile(const std::string& pageName, int batch);
+    void RetryDeletions(int batch);
+    /// Drops the page from memory, from the queue and from the writer.
+    void Forget(std::string_view pageName);
+    void AddDamaged(std::string_view pageName);
     std::vector<std::string> TakeDirtyPages();
 
+    /// Any thread: what a file operation on the page came to.
+    void Succeeded(const std::string& pageName);
+    void Failed(const std::string& pageName, int batch, const std::string& why);
+
+    const std::string mDataFolder;
     const std::string mStoragePath = StoragePath();
     const std::string mEncryptionKey;
     std::map<std::string, DataPage, std::less<>> mDataPageDic;
     std::set<std::string> mHeldPages;
-    std::vector<std::string> mDamagedPages;
-    std::atomic<int> mFailedBatchesInARow = 0;
+    std::set<std::string, std::less<>> mDeletions;    ///< Pages deleted whose files are still there.
+    std::set<std::string, std::less<>> mToldRefused;  ///< Damaged pages whose refusal has been logged.
+    int mBatch = 0;
     float mSaveTimer = 0;
+
+    mutable std::mutex mReportLock;          ///< For what the writer's thread reads or changes below.
+    std::vector<std::string> mDamagedPages;  ///< Changed under the lock, so the main thread reads it freely.
+    std::set<std::string, std::less<>> mFailingPages;
+    int mCountedBatch = 0;
+    std::atomic<int> mFailedBatchesInARow = 0;
 
     std::mutex mDirtyLock;
     std::vector<std::string> mDirtyPages;  ///< Each name once, in the order of first change.

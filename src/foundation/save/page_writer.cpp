@@ -2,7 +2,7 @@
 
 namespace wm {
 
-PageWriter::PageWriter(std::function<void(DataPage&)> write) : mWrite(std::move(write)), mThread([this] { Run(); }) {}
+PageWriter::PageWriter(Write write) : mWrite(std::move(write)), mThread([this] { Run(); }) {}
 
 PageWriter::~PageWriter() {
     {
@@ -13,15 +13,15 @@ PageWriter::~PageWriter() {
     mThread.join();
 }
 
-void PageWriter::Add(DataPage copy) {
+void PageWriter::Add(DataPage copy, int batch) {
     const std::scoped_lock lock(mLock);
-    mWaiting.push_back(std::move(copy));
+    mWaiting.push_back({std::move(copy), batch});
     mChanged.notify_all();
 }
 
 void PageWriter::Cancel(std::string_view pageName) {
     std::unique_lock lock(mLock);
-    std::erase_if(mWaiting, [&](const DataPage& copy) { return copy.Name == pageName; });
+    std::erase_if(mWaiting, [&](const Waiting& waiting) { return waiting.copy.Name == pageName; });
     mChanged.wait(lock, [&] { return mWriting != pageName; });
 }
 
@@ -41,11 +41,11 @@ void PageWriter::Run() {
     for (;;) {
         mChanged.wait(lock, [&] { return mEnding || !mWaiting.empty(); });
         if (mEnding) return;
-        DataPage copy = std::move(mWaiting.front());
+        Waiting next = std::move(mWaiting.front());
         mWaiting.pop_front();
-        mWriting = copy.Name;
+        mWriting = next.copy.Name;
         lock.unlock();
-        mWrite(copy);
+        mWrite(next.copy, next.batch);
         lock.lock();
         mWriting.reset();
         mChanged.notify_all();

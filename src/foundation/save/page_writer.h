@@ -16,12 +16,14 @@ namespace wm {
 /// file in any other way first cancels its copies, so that an older one can neither overwrite nor bring back the page.
 class PageWriter {
 public:
-    /// `write` runs on the writer's thread and must not throw.
-    explicit PageWriter(std::function<void(DataPage&)> write);
+    /// `write` runs on the writer's thread, with the copy and the number of the batch that handed it in, and must not
+    /// throw.
+    using Write = std::function<void(DataPage& copy, int batch)>;
+    explicit PageWriter(Write write);
     /// Waits for the write in progress and drops the rest.
     ~PageWriter();
 
-    void Add(DataPage copy);
+    void Add(DataPage copy, int batch);
     /// Drops the page's waiting copies and waits until it is not being written.
     void Cancel(std::string_view pageName);
     void CancelAll();
@@ -31,10 +33,15 @@ public:
 private:
     void Run();
 
-    std::function<void(DataPage&)> mWrite;
+    struct Waiting {
+        DataPage copy;
+        int batch;
+    };
+
+    Write mWrite;
     std::mutex mLock;
     std::condition_variable mChanged;
-    std::deque<DataPage> mWaiting;
+    std::deque<Waiting> mWaiting;
     std::optional<std::string> mWriting;
     bool mEnding = false;
     std::thread mThread;

@@ -74,8 +74,9 @@ void PagedDataBase::DeletePage(Page page) {
 }
 
 void PagedDataBase::DeleteAllPages() {
-    if (mInstance) Store()->DropAllPages();
-    PageStore::EmptyStorage();
+    if (!mInstance) return PageStore::EmptyStorage();
+    Store()->DropAllPages();
+    PageStore::EmptyStorage(Store()->DamagedPages());
 }
 
 void PagedDataBase::Flush(Page page) {
