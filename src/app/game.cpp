@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/private_files.h"
 #include "engine/base/random.h"
 #include "engine/core/scenes.h"
 #include "foundation/helpers/sys_random.h"
@@ -8,6 +9,7 @@
 namespace wm {
 
 Game::Game(const Options& options) {
+    MakeOwnFilesPrivate();
     if (options.seed) {
         Random::Seed(static_cast<std::uint64_t>(*options.seed));
         SysRandom::Seed(static_cast<std::uint32_t>(*options.seed));

@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "foundation/save/page_store.h"
 #include "profile/global_data.h"
@@ -77,6 +80,7 @@ TEST_F(FaultTest, FullOrReadOnlyDiskIsReportedKeepsTheSavesAndIsCaughtUpWith) {
         Quit();
         Files::SetFaultHook(nullptr);
         EXPECT_GT(TakeErrors(reason), 0);
+        TakeErrors("Could not resolve all Brenlow dependencies");  // Its file cannot be made on a read-only disk.
     }
     Launch();
     Frames();
@@ -99,6 +103,29 @@ TEST_F(FaultTest, DamagedSaveIsNamedAndKeptAndTheOthersStillCount) {
         EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr(name))));
         EXPECT_EQ(Files::Read(name == "preferences" ? file + ".damaged" : file), damaged);
     }
+}
+
+TEST_F(FaultTest, SavesAndAllBesideThemAreThePlayersAloneEvenFromAnOlderRun) {
+    MakeSaves();
+    const auto othersMay = [](const fs::path& path) {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0 && (status.st_mode & 077) != 0;
+    };
+    for (const fs::path& file : fs::recursive_directory_iterator(Device::DataFolder())) {
+        fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+        ASSERT_TRUE(othersMay(file));
+    }
+    Log::OpenFile(Device::StateFolder() + "/wildmarch.log");
+    Launch();
+    LevelPlayer::Enter(*this, 1);
+    Quit();
+    std::set<std::string> names;
+    for (const fs::path& file : fs::recursive_directory_iterator(Device::DataFolder())) {
+        EXPECT_FALSE(othersMay(file)) << file;
+        names.insert(file.filename());
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"UserDataStorage", "PlayerData.dat", "PendingPveGame.dat",
+                                              "preferences.bin", "lock", "online.db", "wildmarch.log"}));
 }
 
 struct BadResource {

@@ -112,6 +112,10 @@ void SetDataFolder(const std::string& folder) {
     while (gFolder.size() > 1 && gFolder.ends_with('/')) gFolder.pop_back();
 }
 
+bool IsDataFolderChosen() {
+    return !gFolder.empty();
+}
+
 void OpenUrl(const std::string& url, std::function<void()> failed) {
     const auto fail = [&](const std::string& reason) {
         Log::Warning(reason);
@@ -143,9 +147,9 @@ void SetUrlRecorder(std::function<void(const std::string& url)> recorder) {
 
 DataFolderLock::DataFolderLock() {
     const std::string folder = DataFolder();
-    Files::MakeFolder(folder);
+    Files::MakeFolder(folder, Files::kPrivateFolder);
     if (access(folder.c_str(), W_OK) != 0) throw FileError("write to the data folder", folder, errno);
-    mDescriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    mDescriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, Files::kPrivateFile);
     if (mDescriptor < 0) throw FileError("write to the data folder", folder, errno);
     // A file system without locks is no reason not to play.
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -37,6 +37,8 @@ std::string DataFolder();
 std::string StateFolder();
 /// Moves both.
 void SetDataFolder(const std::string& folder);
+/// Whether they were moved.
+bool IsDataFolderChosen();
 
 /// Hands a web or store address to the system's browser, through no shell. When none opens, `failed` is called: at
 /// once, or later from another thread.

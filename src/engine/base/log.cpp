@@ -3,11 +3,16 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 
 namespace wm::Log {
 namespace {
@@ -51,8 +56,18 @@ void Error(std::string_view text) {
 }
 
 void OpenFile(const std::string& path) {
+    if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
+        Files::MakeFolder(folder, Files::kPrivateFolder);
+    }
+    // The sink's own way of making its files would let every user read them.
+    spdlog::file_event_handlers makePrivate;
+    makePrivate.before_open = [](const spdlog::filename_t& name) {
+        if (const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, Files::kPrivateFile); file >= 0) {
+            close(file);
+        }
+    };
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileSize, 1);
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileSize, 1, false, makePrivate);
         auto file = std::make_unique<spdlog::logger>("log", std::move(sink));
         file->set_pattern("%Y-%m-%d %T.%e %L %v");
         file->flush_on(spdlog::level::info);

@@ -13,7 +13,8 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 
-/// From now on every line also goes to this file, which is kept small by rotation. Throws when it cannot be made.
+/// From now on every line also goes to this file, which is kept small by rotation. A folder or file that it makes is
+/// for the user alone. Throws when it cannot be made.
 void OpenFile(const std::string& path);
 
 /// Receives every line while it lives, in place of the standard error stream. It must not log.

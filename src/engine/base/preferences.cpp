@@ -68,8 +68,8 @@ public:
     void Flush() {
         if (!mUnsavedFor || !mWritable) return;
         try {
-            Files::MakeFolder(mFolder);
-            Files::WriteAtomically(mFile, Encode(mValues));
+            Files::MakeFolder(mFolder, Files::kPrivateFolder);
+            Files::WriteAtomically(mFile, Encode(mValues), Files::kPrivateFile);
             mUnsavedFor.reset();
         } catch (const FileError& error) {
             Log::Error(error.what());

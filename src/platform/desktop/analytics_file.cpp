@@ -1,7 +1,6 @@
 #include "platform/desktop/analytics_file.h"
 
 #include <ctime>
-#include <fstream>
 
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -27,10 +26,8 @@ void AnalyticsFile::LogEvent(const std::string& name, const std::optional<Analyt
 
 void AnalyticsFile::Append(std::string line, Worker::Done done) {
     const auto write = [path = mPath, maxBytes = mMaxBytes, line = std::move(line)](const std::stop_token&) {
-        Files::MakeFolder(path.substr(0, path.rfind('/')));
-        std::ofstream file(path, std::ios::app | std::ios::ate);
-        if (!(file << line << std::flush)) throw Error("Cannot write " + path);
-        if (static_cast<std::size_t>(file.tellp()) >= maxBytes) Files::Rename(path, path + ".old");
+        Files::MakeFolder(path.substr(0, path.rfind('/')), Files::kPrivateFolder);
+        if (Files::Append(path, line, Files::kPrivateFile) >= maxBytes) Files::Rename(path, path + ".old");
     };
     mWriter.Run(write, std::move(done));
 }
