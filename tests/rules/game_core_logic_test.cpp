@@ -173,6 +173,7 @@ TEST_F(Requests, WhatIsStaleOrWildInASaveIsSkipped) {
 
 TEST_F(Requests, ADamagedSaveOutlivesTheLevelsWonMeanwhile) {
     namespace fs = std::filesystem;
+    StartEmptyRules();
     for (const bool isFolder : {false, true}) {
         SCOPED_TRACE(isFolder ? "a folder" : "a truncated file");
         fs::remove_all(SavePath());
@@ -187,7 +188,7 @@ TEST_F(Requests, ADamagedSaveOutlivesTheLevelsWonMeanwhile) {
         EXPECT_TRUE(WinALevel().GameOver);
         RestartGameData();
         EXPECT_EQ(isFolder ? Files::Read(SavePath() + "/kept/inside") : Files::Read(SavePath()), before);
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("page PendingPveGame")));
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("PendingPveGame")));
     }
 }
 

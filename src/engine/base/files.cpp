@@ -142,7 +142,7 @@ void MakeFolder(const std::string& path, int mode) {
     const fs::path leading = (folder.has_filename() ? folder : folder.parent_path()).parent_path();
     std::error_code error;
     if (!leading.empty()) fs::create_directories(leading, error);
-    if (error) throw FileError("make the folder", leading, error.value());
+    if (error) throw FileError("make the folder", path, error.value());
     if (mkdir(path.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
         throw FileError("make the folder", path, errno);
     }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "engine/base/bytes.h"
@@ -71,8 +72,11 @@ public:
             Files::MakeFolder(mFolder, Files::kPrivateFolder);
             Files::WriteAtomically(mFile, Encode(mValues), Files::kPrivateFile);
             mUnsavedFor.reset();
+            if (std::exchange(mFailing, false)) Log::Info("The preferences are saved again");
         } catch (const FileError& error) {
-            Log::Error(error.what());
+            // Once, rather than at every try: a full disk would fill the log with it.
+            if (!std::exchange(mFailing, true))
+                Log::Error(Concat(error.what(), ". It is tried again every few seconds."));
             mUnsavedFor = 0;
         }
     }
@@ -94,6 +98,7 @@ private:
     Values mValues;
     std::optional<float> mUnsavedFor;  ///< Seconds since the oldest change that is not on disk.
     bool mWritable = true;
+    bool mFailing = false;  ///< Since the last write that failed.
 };
 
 std::optional<Store> gStore;

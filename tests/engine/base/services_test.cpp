@@ -56,9 +56,12 @@ TEST(Preferences, FailedWriteIsRetriedAndAnUnreadableFileIsLeftAlone) {
     Preferences::SetInt("n", 1);
     Files::SetFaultHook([](Files::EStep, const std::string&) { return ENOSPC; });
     Preferences::Flush();
-    Files::SetFaultHook(nullptr);
-    EXPECT_EQ(TakeErrors("Cannot write"), 1);
+    Preferences::SetInt("n", 1);
     Preferences::Step(5);
+    Files::SetFaultHook(nullptr);
+    EXPECT_EQ(TakeErrors("Cannot write"), 1) << "told once";
+    Preferences::Step(5);
+    EXPECT_EQ(CountLogged("The preferences are saved again"), 1);
     Preferences::Unload();
 
     Files::SetFaultHook([](Files::EStep, const std::string&) { return EIO; });
