@@ -24,8 +24,9 @@ using testing::HasSubstr;
 
 class FaultTest : public GameTest {
 protected:
-    /// From the launch through every scene into the shop of the first level.
-    void GoIntoLevel() {
+    /// From the launch through every scene into the shop of the first level. A page that could not be read is told on
+    /// the way, and the notice must name its file.
+    void GoIntoLevel(const std::string& damagedPage = "") {
         Launch();
         SkipMenuGuides();
         WaitUntil([] { return IsShown("Skip") || IsShown("Start"); }, "the intro or the title");
@@ -33,6 +34,11 @@ protected:
         TapWhenReady("Start");
         if (IsShown("OkCancelDlg/Dialog")) TapWhenReady("OkCancelDlg/Dialog/Panel/Answers/Cancel");
         WaitForScene("Menu");
+        if (!damagedPage.empty()) {
+            WaitFor("SaveNotices/Dialog");
+            EXPECT_THAT(TextOf("SaveNotices/Dialog/Panel/Message"), HasSubstr(damagedPage + ".dat"));
+            TapWhenReady("SaveNotices/Dialog/Panel/Ok");
+        }
         TapWhenReady("LevelIcon_1");
         TapWhenReady("PlayButton");
         WaitForScene("Game");
@@ -96,8 +102,8 @@ TEST_F(FaultTest, DamagedSaveIsNamedAndKeptAndTheOthersStillCount) {
         for (const auto& [other, itsBytes] : good) Files::Write(other, itsBytes);
         const std::string damaged = bytes.substr(0, bytes.size() / 2);
         Files::Write(file, damaged);
-        GoIntoLevel();
         const std::string name = fs::path(file).stem();
+        GoIntoLevel(name == "preferences" ? "" : name);
         EXPECT_EQ(GlobalData::PlayerData.Diamond == 77, name != "PlayerData");
         Quit();
         EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr(name))));

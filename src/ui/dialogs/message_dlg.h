@@ -30,6 +30,10 @@ public:
     static void Show(const std::string& text, Action okAction = nullptr);
     /// Runs no action.
     static void Hide();
+    /// Whether the scene has one.
+    static bool Exists() { return mInstance; }
+    /// Whether it is up, so that a second message would cut off the first.
+    static bool IsShowing() { return mInstance && mInstance->m_UIRoot->IsActive(); }
 
 protected:
     void OnStart() override;
@@ -44,6 +48,8 @@ public:
     static void Show(const std::string& text, Action okAction, Action cancelAction = nullptr);
     /// Runs no action.
     static void Hide();
+    /// Whether a question is waiting for its answer.
+    static bool IsShowing() { return mInstance && mInstance->m_UIRoot->IsActive(); }
 
     void OnCancelBtn() { Answer(mCancelAction); }
 

@@ -20,6 +20,7 @@ public:
     static void Show(const std::string& caption, const std::string& defaltString, int minStringLength,
                      int maxStringLength, TextAction okAction, Action cancelAction = nullptr);
     static void Hide();
+    static bool IsShowing() { return mInstance && mInstance->m_UIRoot->IsActive(); }
 
     void OnOkBtn();
     void OnCancelBtn();
