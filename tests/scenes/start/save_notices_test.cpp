@@ -79,6 +79,7 @@ TEST_F(SaveNoticesTest, SavingThatKeepsFailingIsToldOnceAndNeverOverABattle) {
     GlobalData::PlayerData.AddDiamond(1);
     mPlayer->Act({EShopMove::EndTurn});
     Wait(20);
+    PagedDataBase::Store()->WaitForBatch();  // Frames outrun the writer's thread.
     ASSERT_TRUE(GameLogic::Instance->IsInBattle());
     ASSERT_TRUE(PagedDataBase::IsSavingFailing());
     EXPECT_FALSE(IsShown(kNotice));
