@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -5,6 +7,9 @@
 #include "platform/service/service.h"
 
 int main(int argc, char** argv) try {
+    // Blocks of 128 kB and more, such as request bodies and answers, are mapped on their own and go back to the system
+    // when freed. By default the threshold rises to the largest block freed, and each thread's arena then keeps them.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     wm::online::ServiceOptions options{.database = "wildmarch.db", .listen = {.threads = 64}};
     std::string listen = "127.0.0.1:8470";
 
@@ -13,6 +18,8 @@ int main(int argc, char** argv) try {
     app.add_option("--db", options.database, "The database file; made when missing")->capture_default_str();
     auto* certificate = app.add_option("--cert", options.listen.certificate, "A PEM certificate chain: serve TLS");
     auto* key = app.add_option("--key", options.listen.privateKey, "The certificate's PEM private key");
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "The IP address of a proxy in front, whose X-Forwarded-For names each sender; repeatable");
     certificate->needs(key);
     key->needs(certificate);
     CLI11_PARSE(app, argc, argv);

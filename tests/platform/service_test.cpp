@@ -5,13 +5,18 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/temp_folder.h"
 #include "platform/http/client.h"
+#include "platform/service/admission.h"
 #include "platform/service/secrets.h"
+#include "platform/service/senders.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/online/account_form.h"
 
 namespace wm::online {
@@ -41,8 +46,10 @@ protected:
         return Json::parse(response.body);
     }
 
-    std::string SignInPage(const std::string& redirect = kRedirect) {
-        return mService.Address() + "/sign-in?" +
+    std::string SignInPage(const std::string& redirect = kRedirect) { return SignInPageOf(mService, redirect); }
+
+    static std::string SignInPageOf(const Service& service, const std::string& redirect = kRedirect) {
+        return service.Address() + "/sign-in?" +
                EncodeQuery(
                    {{"redirect_uri", redirect}, {"state", RandomToken()}, {"code_challenge", Digest(kVerifier)}});
     }
@@ -79,6 +86,14 @@ protected:
         return rows;
     }
 
+    /// The account form as a proxy forwards it for the player at `from`.
+    static HttpResponse PostFormFrom(const std::string& from, const std::string& page, const std::string& login,
+                                     const std::string& password) {
+        return SendHttp({.url = page,
+                         .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"X-Forwarded-For", from}},
+                         .body = EncodeQuery({{"login", login}, {"password", password}, {"choice", "sign-in"}})});
+    }
+
     int ConnectRaw() {
         const int peer = socket(AF_INET, SOCK_STREAM, 0);
         const sockaddr_in address{AF_INET, htons(Url::Parse(mService.Address()).port), {htonl(INADDR_LOOPBACK)}};
@@ -88,7 +103,10 @@ protected:
 
     TempFolder mFolder;
     std::atomic<int64_t> mNow = 1'000'000;
-    Service mService{{.database = mFolder.Path("online.db"), .clock = [this] { return mNow.load(); }}};
+    /// The tests reach it through a proxy on this machine, or directly.
+    Service mService{{.database = mFolder.Path("online.db"), .trustedProxies = {"127.0.0.1"}, .clock = [this] {
+                          return mNow.load();
+                      }}};
 };
 
 TEST_F(ServiceTest, BoardKeepsEachBestAndTheEarlierWinsATie) {
@@ -177,6 +195,148 @@ TEST_F(ServiceTest, FormRefusesBadAccountsAndLimitsGuessing) {
     EXPECT_EQ(PostAccountForm(mService.Address() + "/delete-account", "ann", kPassword).status, 429);
     mNow += 600;
     EXPECT_EQ(PostAccountForm(SignInPage(), "ann", kPassword).status, 303);
+}
+
+TEST(SendersTest, ForwardedAddressCountsOnlyFromATrustedProxy) {
+    const Senders senders({"10.0.0.1", " 10.0.0.2", "::ffff:10.0.0.3"});
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"198.51.100.7", "", "198.51.100.7"},
+        {"198.51.100.7", "203.0.113.9", "198.51.100.7"},
+        {"10.0.0.1", "", "10.0.0.1"},
+        {"10.0.0.1", "203.0.113.9", "203.0.113.9"},
+        {"10.0.0.1", "6.6.6.6, 203.0.113.9", "203.0.113.9"},
+        {"10.0.0.1", "203.0.113.9,10.0.0.3 , 10.0.0.2", "203.0.113.9"},
+        {"10.0.0.1", "10.0.0.2", "10.0.0.1"},
+        {"10.0.0.1", "203.0.113.9, unknown", "10.0.0.1"},
+        {"::ffff:10.0.0.2", "2001:DB8:0:0::1", "2001:db8::1"},
+    };
+    for (const auto& [peer, forwarded, sender] : cases) {
+        EXPECT_EQ(senders.Of({.headers = {{"x-forwarded-for", forwarded}}, .sender = peer}), sender)
+            << peer << " forwarding " << forwarded;
+    }
+    EXPECT_THROW(Senders({"proxy.example"}), Error);
+}
+
+TEST_F(ServiceTest, PlayersBehindATrustedProxyAreCountedApart) {
+    for (const bool trusted : {true, false}) {
+        Service service({.database = mFolder.Path(Concat("proxied", trusted, ".db")),
+                         .trustedProxies = trusted ? std::vector<std::string>{"127.0.0.1"} : std::vector<std::string>{},
+                         .clock = [this] { return mNow.load(); }});
+        // Each form names another account, so that only the sender's limit applies.
+        for (int form = 0; form < 60; ++form) {
+            EXPECT_EQ(PostFormFrom("203.0.113.1", SignInPageOf(service), Concat("nobody", form), kPassword).status,
+                      403);
+        }
+        EXPECT_EQ(PostFormFrom("203.0.113.1", SignInPageOf(service), "nobody", kPassword).status, 429);
+        EXPECT_EQ(PostFormFrom("203.0.113.2", SignInPageOf(service), "nobody", kPassword).status, trusted ? 403 : 429)
+            << "trusted: " << trusted;
+    }
+}
+
+TEST_F(ServiceTest, StrangersGuessesLockOutOnlyThemUntilTheAccountsCeiling) {
+    // Guesses count against the name whether or not it has an account yet (else a lockout would tell which names
+    // exist), so here they are made before the account, where they cost no hashing.
+    const std::tuple<int, int, int> cases[] = {
+        // strangers, guesses of each, the owner's sign-in from elsewhere afterwards
+        {1, 10, 303}, {1, 30, 303}, {9, 11, 303}, {10, 10, 429}, {12, 10, 429},
+    };
+    for (int account = 0; account < Count(cases); ++account) {
+        const auto& [strangers, guesses, owner] = cases[account];
+        const std::string login = Concat("ann", account);
+        for (int stranger = 0; stranger < strangers; ++stranger) {
+            for (int guess = 0; guess < guesses; ++guess) {
+                PostFormFrom(Concat("203.0.", account, ".", stranger), SignInPage(), login, Concat("guess", guess));
+            }
+        }
+        EXPECT_EQ(PostFormFrom(Concat("203.0.", account, ".0"), SignInPage(), login, "one more guess").status, 429)
+            << login;
+        NewAccount(login);
+        EXPECT_EQ(PostFormFrom("198.51.100.1", SignInPage(), login, kPassword).status, owner) << login;
+    }
+}
+
+TEST_F(ServiceTest, RefusalsAreLoggedWithoutSecretsAndAtABoundedRate) {
+    const std::string ann = NewAccount("ann");
+    const Json code = CodeFor("ann", "sign-in");
+    Json wrongVerifier = code;
+    wrongVerifier["code_verifier"] = "a verifier that no game made";
+    const std::string unknownToken = RandomToken();
+    for (int guess = 0; guess <= 10; ++guess) PostFormFrom("203.0.113.5", SignInPage(), "ann", Concat("guess", guess));
+    Json tooManyKeys;
+    for (int i = 0; i <= 5000; ++i) tooManyKeys["values"][ToText(i)] = i;
+    Post("save/put", ann, tooManyKeys.dump());
+    Post("save/get", ann, R"({"keys": [)");
+    Post("save/keys", unknownToken);
+    Post("token/exchange", "", wrongVerifier.dump());
+
+    const char* lines[] = {
+        "Refused /sign-in from 203.0.113.5 for the account ann: The account name or the password is wrong.",
+        "Refused /sign-in from 203.0.113.5 for the account ann: Too many attempts.",
+        "Refused /api/save/put from 127.0.0.1: The cloud save would be too large.",
+        "Refused /api/save/get from 127.0.0.1: The body is not a JSON object.",
+        "Refused /api/save/keys from 127.0.0.1: The token is not valid or has expired.",
+        "Refused /api/token/exchange from 127.0.0.1: The token is not valid or has expired.",
+    };
+    for (const char* line : lines) EXPECT_GE(test::CountLogged(line), 1) << line;
+    for (const std::string& secret :
+         {kPassword, std::string("guess"), ann, unknownToken, code["code"].get<std::string>(),
+          wrongVerifier["code_verifier"].get<std::string>()}) {
+        EXPECT_EQ(test::CountLogged(secret), 0) << secret;
+    }
+
+    for (int call = 0; call < 50; ++call) Post("name/get", unknownToken);
+    EXPECT_EQ(test::CountLogged("Refused /api/name/get"), 18) << "20 a minute for each status";
+    mNow += 60;
+    Post("name/get", unknownToken);
+    EXPECT_EQ(test::CountLogged("Left out of the log: 32 more refusals with status 401."), 1);
+    EXPECT_EQ(test::CountLogged("Refused /api/name/get"), 19);
+}
+
+TEST_F(ServiceTest, HopelessSaveIsRefusedBeforeItCostsTheDatabase) {
+    const std::string ann = NewAccount("ann");
+    Json tooManyKeys;
+    for (int i = 0; i <= 5000; ++i) tooManyKeys["values"][ToText(i)] = i;
+    std::string tiny = R"({"values": {)";
+    for (int i = 0; i < 100'000; ++i) tiny += Concat(i == 0 ? "" : ",", "\"", i, "\":0");
+    tiny += "}}";
+
+    Database file(mFolder.Path("online.db"));
+    Transaction hold(file, 0);
+    const std::pair<std::string, int> cases[] = {{tooManyKeys.dump(), 413}, {tiny, 413}, {R"({"values": [1]})", 400}};
+    for (const auto& [body, status] : cases) {
+        const HttpResponse response = Post("save/put", ann, body);
+        EXPECT_EQ(response.status, status) << response.body;
+    }
+}
+
+TEST_F(ServiceTest, AccountGetsTwoCallsUnderWayAndNoMore) {
+    const std::string ann = NewAccount("ann");
+    Database file(mFolder.Path("online.db"));
+    std::optional<Transaction> hold(std::in_place, file, 0);
+    std::vector<std::future<int>> calls;
+    for (int call = 0; call < 3; ++call) {
+        calls.push_back(
+            std::async(std::launch::async, [&] { return Post("save/put", ann, R"({"values": {"a": 1}})").status; }));
+    }
+    // The database is held, so the first to finish can only be the one refused.
+    const auto finished = [](std::future<int>& call) {
+        return call.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+    };
+    while (std::ranges::none_of(calls, finished)) continue;
+    hold.reset();
+    std::multiset<int> statuses;
+    for (auto& call : calls) statuses.insert(call.get());
+    EXPECT_EQ(statuses, (std::multiset<int>{200, 200, 429}));
+}
+
+TEST(AdmissionTest, RefusesAtOnceBeyondItsBoundForEachKey) {
+    Admission admission(2, 0, ERefusal::Busy, "Busy.");
+    {
+        const Admission::Pass first = admission.Enter("ann"), second = admission.Enter("ann");
+        EXPECT_THROW((void)admission.Enter("ann"), Refusal);
+        const Admission::Pass other = admission.Enter("bob");
+    }
+    const Admission::Pass again = admission.Enter("ann");
 }
 
 TEST_F(ServiceTest, BadRequestGetsAReasonAndChangesNothing) {

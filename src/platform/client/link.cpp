@@ -18,6 +18,7 @@ EOnlineError ErrorOfStatus(int status) {
         case ERefusal::Forbidden: return EOnlineError::Forbidden;
         case ERefusal::ScoreRequired: return EOnlineError::ScoreRequired;
         case ERefusal::TooManyAttempts: return EOnlineError::TooManyAttempts;
+        case ERefusal::Busy: return EOnlineError::Unreachable;
     }
     return EOnlineError::BadAnswer;
 }

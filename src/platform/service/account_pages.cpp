@@ -47,10 +47,12 @@ std::string LoginOf(const HttpRequest& request) {
     return login;
 }
 
-/// Shows the form; once it is posted, whatever `submit` gives, or the form again with the reason for a refusal.
+}  // namespace
+
 template <class Submit>
-HttpResponse RunForm(const HttpRequest& request, std::string_view heading, std::string_view introduction,
-                     std::string_view buttons, Submit submit) {
+HttpResponse AccountPages::RunForm(const HttpRequest& request, const std::string& sender, int64_t now,
+                                   std::string_view heading, std::string_view introduction, std::string_view buttons,
+                                   Submit submit) {
     const auto form = [&](int status, std::string_view problem) {
         const std::string login = EscapeHtml(FieldOf(request.fields, "login"));
         return Page(status, heading, Format(kForm, introduction, EscapeHtml(problem), login, buttons));
@@ -58,17 +60,21 @@ HttpResponse RunForm(const HttpRequest& request, std::string_view heading, std::
     try {
         return request.method == "POST" ? submit() : form(200, "");
     } catch (const Refusal& refusal) {
+        const std::string login = ToLower(Trim(FieldOf(request.fields, "login")));
+        mLog.Write(refusal.Status(),
+                   Concat("Refused ", request.path, " from ", sender,
+                          IsWord(login, 3, 32) ? " for the account " + login : "", ": ", refusal.what()),
+                   now);
         return form(refusal.Status(), refusal.what());
     }
 }
 
-}  // namespace
-
-HttpResponse AccountPages::SignIn(const HttpRequest& request, int64_t now) {
+HttpResponse AccountPages::SignIn(const HttpRequest& request, const std::string& sender, int64_t now) {
     const std::string redirect = FieldOf(request.fields, "redirect_uri");
     const std::string state = FieldOf(request.fields, "state");
     const std::string challenge = FieldOf(request.fields, "code_challenge");
     if (!IsGameRedirect(redirect) || !IsWord(state, 16, 128) || !IsWord(challenge, kTokenLength, kTokenLength)) {
+        mLog.Write(400, Concat("Refused ", kSignInPath, " from ", sender, ": the link is malformed."), now);
         return BadSignInLinkPage();
     }
     const auto backToGame = [&](const std::string& name, const std::string& value) {
@@ -77,10 +83,11 @@ HttpResponse AccountPages::SignIn(const HttpRequest& request, int64_t now) {
     const char* introduction = mEmbedded ? "No server is set up, so your account, its saved progress and its scores "
                                            "all stay on this computer."
                                          : "Keep your progress in the cloud and take your place on the leaderboards.";
-    return RunForm(request, "Sign in", introduction, kSignInButtons, [&] {
+    return RunForm(request, sender, now, "Sign in", introduction, kSignInButtons, [&] {
         const std::string choice = FieldOf(request.fields, "choice");
         if (choice == "cancel") return backToGame("error", "access_denied");
-        const std::string playerId = choice == "create" ? Register(request, now) : Authenticate(request, now);
+        const std::string playerId =
+            choice == "create" ? Register(request, sender, now) : Authenticate(request, sender, now);
         Transaction db(mDatabase, now);
         const std::string code = IssueToken(db, playerId, TokenKind::Code(challenge, redirect));
         db.Commit();
@@ -88,12 +95,12 @@ HttpResponse AccountPages::SignIn(const HttpRequest& request, int64_t now) {
     });
 }
 
-HttpResponse AccountPages::Delete(const HttpRequest& request, int64_t now) {
+HttpResponse AccountPages::Delete(const HttpRequest& request, const std::string& sender, int64_t now) {
     const char* warning =
         "This removes the account with its cloud save and all its scores, and cannot be undone. "
         "The progress kept by the game itself stays.";
-    return RunForm(request, "Delete your account", warning, kDeleteButton, [&] {
-        const std::string playerId = Authenticate(request, now);
+    return RunForm(request, sender, now, "Delete your account", warning, kDeleteButton, [&] {
+        const std::string playerId = Authenticate(request, sender, now);
         Transaction db(mDatabase, now);
         db.Run("DELETE FROM players WHERE id = ?", {playerId});
         db.Commit();
@@ -101,12 +108,15 @@ HttpResponse AccountPages::Delete(const HttpRequest& request, int64_t now) {
     });
 }
 
-std::string AccountPages::Register(const HttpRequest& request, int64_t now) {
+std::string AccountPages::Register(const HttpRequest& request, const std::string& sender, int64_t now) {
     const std::string login = LoginOf(request);
     const std::string password = FieldOf(request.fields, "password");
     const int length = Utf8::Length(password);
     Require(length >= 8 && length <= 128, ERefusal::Invalid, "A password has 8 to 128 characters.");
-    mAttemptsBySender.Attempt(request.sender, now);
+    mAttemptsBySender.Attempt(sender, now);
+    // Refused before the slow hash; the transaction below looks again, for a name taken in the meantime.
+    Require(mDatabase.Read("SELECT 1 FROM players WHERE login = ?", {login}).empty(), ERefusal::Invalid,
+            "That account name is taken.");
     const std::string hash = HashPassword(password);
 
     Transaction db(mDatabase, now);
@@ -115,14 +125,17 @@ std::string AccountPages::Register(const HttpRequest& request, int64_t now) {
     return player.id;
 }
 
-std::string AccountPages::Authenticate(const HttpRequest& request, int64_t now) {
+std::string AccountPages::Authenticate(const HttpRequest& request, const std::string& sender, int64_t now) {
     const std::string login = ToLower(LoginOf(request));
-    mAttemptsBySender.Attempt(request.sender, now);
+    const std::string loginAndSender = login + " " + sender;
+    mAttemptsBySender.Attempt(sender, now);
+    mAttemptsByLoginAndSender.Attempt(loginAndSender, now);
     mAttemptsByLogin.Attempt(login, now);
-    const auto rows = Transaction(mDatabase, now).Run("SELECT id, password_hash FROM players WHERE login = ?", {login});
+    const auto rows = mDatabase.Read("SELECT id, password_hash FROM players WHERE login = ?", {login});
     Require(!rows.empty() && MatchesPassword(rows[0].Text(1), FieldOf(request.fields, "password")), ERefusal::Forbidden,
             "The account name or the password is wrong.");
-    mAttemptsByLogin.Forgive(login);
+    mAttemptsByLoginAndSender.Forgive(loginAndSender);
+    mAttemptsByLogin.ForgiveOne(login);
     return rows[0].Text(0);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/http/message.h"
 #include "platform/service/attempt_limiter.h"
 #include "platform/service/database.h"
+#include "platform/service/refusal_log.h"
 
 namespace wm::online {
 
@@ -16,20 +17,31 @@ inline constexpr std::string_view kRedirectPath = "/signed-in";
 class AccountPages {
 public:
     /// `embedded` makes the sign-in page say that everything stays on this computer.
-    AccountPages(Database& database, bool embedded) : mDatabase(database), mEmbedded(embedded) {}
+    AccountPages(Database& database, RefusalLog& log, bool embedded)
+        : mDatabase(database), mLog(log), mEmbedded(embedded) {}
 
-    HttpResponse SignIn(const HttpRequest& request, int64_t now);
-    HttpResponse Delete(const HttpRequest& request, int64_t now);
+    /// `sender` is whom the request counts against.
+    HttpResponse SignIn(const HttpRequest& request, const std::string& sender, int64_t now);
+    HttpResponse Delete(const HttpRequest& request, const std::string& sender, int64_t now);
 
 private:
+    /// Shows the form; once it is posted, whatever `submit` gives, or the form again with the reason for a refusal.
+    template <class Submit>
+    HttpResponse RunForm(const HttpRequest& request, const std::string& sender, int64_t now, std::string_view heading,
+                         std::string_view introduction, std::string_view buttons, Submit submit);
+
     /// Both give the player's id, or refuse.
-    std::string Register(const HttpRequest& request, int64_t now);
-    std::string Authenticate(const HttpRequest& request, int64_t now);
+    std::string Register(const HttpRequest& request, const std::string& sender, int64_t now);
+    std::string Authenticate(const HttpRequest& request, const std::string& sender, int64_t now);
 
     Database& mDatabase;
+    RefusalLog& mLog;
     const bool mEmbedded;
-    AttemptLimiter mAttemptsByLogin{10};
-    AttemptLimiter mAttemptsBySender{60};
+    AttemptLimiter mAttemptsBySender{60, "Too many attempts. Please try again in ten minutes."};
+    /// Wrong passwords for an account are counted apart for each sender, so that a stranger's guesses cannot lock its
+    /// owner out; the ceiling for the account stops guessing from many senders at once.
+    AttemptLimiter mAttemptsByLoginAndSender{10, "Too many attempts. Please try again in ten minutes."};
+    AttemptLimiter mAttemptsByLogin{100, "Too many wrong passwords for this account. Please try again in ten minutes."};
 };
 
 }  // namespace wm::online

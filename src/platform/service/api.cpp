@@ -1,8 +1,11 @@
 #include "platform/service/api.h"
 
+#include <malloc.h>
+
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/format.h"
 #include "engine/base/text.h"
 #include "platform/service/boards.h"
 #include "platform/service/players.h"
@@ -19,6 +22,52 @@ constexpr int kMaxRows = 100;
 constexpr std::size_t kMaxKeyBytes = 255;
 constexpr int kMaxSavedKeys = 5000;
 constexpr int kMaxSavedBytes = 2 << 20;
+/// No call needs more values in its body, nor deeper nesting.
+constexpr int kMaxValues = kMaxSavedKeys + 100;
+constexpr int kMaxDepth = 8;
+/// After a body or an answer this large, the memory that it took is given back to the system.
+constexpr std::size_t kLargeBytes = 64 << 10;
+
+/// Counts what a body holds without building it, so that a body of countless tiny values is refused for no more than
+/// the price of reading it once.
+struct Census {
+    bool Count() { return ++values <= kMaxValues; }
+    bool Open() { return ++depth <= kMaxDepth && Count(); }
+    bool Close() {
+        --depth;
+        return true;
+    }
+
+    bool null() { return Count(); }
+    bool boolean(bool) { return Count(); }
+    bool number_integer(Json::number_integer_t) { return Count(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Count(); }
+    bool number_float(Json::number_float_t, const std::string&) { return Count(); }
+    bool string(std::string&) { return Count(); }
+    bool binary(Json::binary_t&) { return Count(); }
+    bool start_object(std::size_t) { return Open(); }
+    bool key(std::string&) { return true; }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    int values = 0;
+    int depth = 0;
+};
+
+/// The body as JSON, refused before it is built when it is malformed or holds more than any call needs.
+Json ParseBody(const std::string& body) {
+    Census census;
+    if (!Json::sax_parse(body, &census)) {
+        Require(census.depth <= kMaxDepth, ERefusal::Invalid, "The body is nested too deeply.");
+        Require(census.values <= kMaxValues, ERefusal::TooLarge, "The body holds too many values.");
+        throw Refusal(ERefusal::Invalid, "The body is not a JSON object.");
+    }
+    Json json = Json::parse(body, nullptr, false);
+    Require(json.is_object(), ERefusal::Invalid, "The body is not a JSON object.");
+    return json;
+}
 
 /// One call under way: its checked arguments, and who makes it.
 struct Call {
@@ -106,10 +155,22 @@ Json SetName(Call& call) {
     return {{"name", Rename(call.db, call.player, call.Text("name"))}};
 }
 
-Json SaveValues(Call& call) {
-    for (const auto& [key, value] : call.Argument("values", &Json::is_object).items()) {
+/// Refuses a save that could never be stored before it costs the database anything.
+void CheckValues(const Json& body) {
+    const auto values = body.find("values");
+    Require(values != body.end() && values->is_object(), ERefusal::Invalid, "values is missing or of the wrong type.");
+    Require(values->size() <= kMaxSavedKeys, ERefusal::TooLarge, "The cloud save would be too large.");
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : values->items()) {
         Require(!key.empty() && key.size() <= kMaxKeyBytes, ERefusal::Invalid, "A key has 1 to 255 bytes.");
         Require(value.is_primitive() && !value.is_null(), ERefusal::Invalid, "A value is a text, a number or a flag.");
+        bytes += key.size() + value.dump().size();
+    }
+    Require(bytes <= kMaxSavedBytes, ERefusal::TooLarge, "The cloud save would be too large.");
+}
+
+Json SaveValues(Call& call) {
+    for (const auto& [key, value] : call.body.at("values").items()) {
         call.db.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?)", {call.player.id, key, value.dump()});
     }
     const Row used = call.db.Run("SELECT count(*), sum(length(CAST(key || json AS BLOB))) FROM saves WHERE player = ?",
@@ -171,6 +232,8 @@ struct Route {
     std::string_view path;
     ECaller caller;
     Json (*answer)(Call&);
+    /// What can be refused before the database is touched.
+    void (*check)(const Json& body) = nullptr;
 };
 
 constexpr Route kRoutes[] = {
@@ -182,7 +245,7 @@ constexpr Route kRoutes[] = {
     {"/api/session/resume", ECaller::Player, ResumeSession},
     {"/api/name/get", ECaller::Player, GetName},
     {"/api/name/set", ECaller::Player, SetName},
-    {"/api/save/put", ECaller::AccountHolder, SaveValues},
+    {"/api/save/put", ECaller::AccountHolder, SaveValues, CheckValues},
     {"/api/save/get", ECaller::AccountHolder, LoadValues},
     {"/api/save/keys", ECaller::AccountHolder, ListKeys},
     {"/api/save/delete", ECaller::AccountHolder, DeleteKey},
@@ -204,17 +267,31 @@ HttpResponse JsonResponse(int status, const Json& body) {
 
 }  // namespace
 
-HttpResponse Api::Answer(const HttpRequest& request, int64_t now) try {
+HttpResponse Api::Answer(const HttpRequest& request, const std::string& sender, int64_t now) {
+    HttpResponse response = Respond(request, sender, now);
+    // A large body or answer leaves megabytes free in the threads' arenas, where no other thread would use them.
+    if (request.body.size() >= kLargeBytes || response.body.size() >= kLargeBytes) malloc_trim(0);
+    return response;
+}
+
+HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender, int64_t now) try {
     const Route* route = std::ranges::find(kRoutes, request.path, &Route::path);
     Require(request.method == "POST" && route != std::end(kRoutes), ERefusal::NotFound, "There is no such call.");
-    const Json body = Json::parse(request.body, nullptr, false);
-    Require(body.is_object(), ERefusal::Invalid, "The body is not a JSON object.");
-    if (route->caller == ECaller::Newcomer) mNewPlayersBySender.Attempt(request.sender, now);
+    const Json body = ParseBody(request.body);
+    if (route->check) route->check(body);
+    if (route->caller == ECaller::Newcomer) mNewPlayersBySender.Attempt(sender, now);
+
+    const std::string token = BearerToken(request);
+    // Refused before it queues for the database, where it would hold up everyone else's calls.
+    std::optional<Admission::Pass> pass;
+    if (route->caller == ECaller::AccountHolder) {
+        pass.emplace(mCallsByAccount.Enter(ReadOwnerId(mDatabase, token, TokenKind::Session(), now)));
+    }
 
     Json answer;
     {
         Transaction db(mDatabase, now);
-        Call call{db, body, BearerToken(request)};
+        Call call{db, body, token};
         if (route->caller >= ECaller::Player) call.player = OwnerOf(db, call.token, TokenKind::Session());
         Require(route->caller != ECaller::AccountHolder || call.player.hasAccount, ERefusal::Forbidden,
                 "This needs an account.");
@@ -223,6 +300,11 @@ HttpResponse Api::Answer(const HttpRequest& request, int64_t now) try {
     }
     return JsonResponse(200, answer);
 } catch (const Refusal& refusal) {
+    if (refusal.Status() != static_cast<int>(ERefusal::ScoreRequired)) {
+        const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
+        const std::string_view call = route != std::end(kRoutes) ? route->path : "an unknown call";
+        mLog.Write(refusal.Status(), Concat("Refused ", call, " from ", sender, ": ", refusal.what()), now);
+    }
     return JsonResponse(refusal.Status(), {{"reason", refusal.what()}});
 }
 

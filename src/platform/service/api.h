@@ -1,21 +1,30 @@
 #pragma once
 
 #include "platform/http/message.h"
+#include "platform/service/admission.h"
 #include "platform/service/attempt_limiter.h"
 #include "platform/service/database.h"
+#include "platform/service/refusal_log.h"
 
 namespace wm::online {
 
 /// The calls that the game makes: JSON posted to /api/..., each one transaction. docs/server.md lists them.
 class Api {
 public:
-    explicit Api(Database& database) : mDatabase(database) {}
+    Api(Database& database, RefusalLog& log) : mDatabase(database), mLog(log) {}
 
-    HttpResponse Answer(const HttpRequest& request, int64_t now);
+    /// `sender` is whom the request counts against.
+    HttpResponse Answer(const HttpRequest& request, const std::string& sender, int64_t now);
 
 private:
+    HttpResponse Respond(const HttpRequest& request, const std::string& sender, int64_t now);
+
     Database& mDatabase;
-    AttemptLimiter mNewPlayersBySender{200};
+    RefusalLog& mLog;
+    AttemptLimiter mNewPlayersBySender{200, "Too many new players. Please try again in ten minutes."};
+    /// The game makes one call at a time; two allow for a second device.
+    Admission mCallsByAccount{2, 0, ERefusal::TooManyAttempts,
+                              "Other calls of this account are under way. Please try again in a moment."};
 };
 
 }  // namespace wm::online

@@ -12,13 +12,19 @@ void AttemptLimiter::Attempt(const std::string& key, int64_t now) {
         mPeriodEnd = now + kPeriodSeconds;
     }
     int& attempts = mAttempts[key];
-    Require(attempts < mAllowed, ERefusal::TooManyAttempts, "Too many attempts. Please try again in ten minutes.");
+    Require(attempts < mAllowed, ERefusal::TooManyAttempts, mReason);
     ++attempts;
 }
 
 void AttemptLimiter::Forgive(const std::string& key) {
     const std::scoped_lock lock(mMutex);
     mAttempts.erase(key);
+}
+
+void AttemptLimiter::ForgiveOne(const std::string& key) {
+    const std::scoped_lock lock(mMutex);
+    if (const auto found = mAttempts.find(key); found != mAttempts.end() && --found->second == 0)
+        mAttempts.erase(found);
 }
 
 }  // namespace wm::online

@@ -10,14 +10,19 @@ namespace wm::online {
 /// Allows each key, such as an account name or a sender, so many attempts in ten minutes. Safe on any thread.
 class AttemptLimiter {
 public:
-    explicit AttemptLimiter(int allowed) : mAllowed(allowed) {}
+    /// `reason` tells the sender of one attempt too many.
+    AttemptLimiter(int allowed, const char* reason) : mAllowed(allowed), mReason(reason) {}
 
     /// Counts an attempt, and refuses one too many.
     void Attempt(const std::string& key, int64_t now);
+    /// Takes back all of the key's attempts.
     void Forgive(const std::string& key);
+    /// Takes back the latest one.
+    void ForgiveOne(const std::string& key);
 
 private:
     const int mAllowed;
+    const char* mReason;
     std::mutex mMutex;
     int64_t mPeriodEnd = 0;
     std::map<std::string, int> mAttempts;

@@ -61,37 +61,12 @@ Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Database::Database(const std::string& path) {
-    // It holds password hashes, so a new file is for its owner alone.
-    if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600); file >= 0) close(file);
-    if (sqlite3_open(path.c_str(), &mConnection) != SQLITE_OK ||
-        sqlite3_exec(mConnection, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string reason = sqlite3_errmsg(mConnection);
-        sqlite3_close(mConnection);
-        throw Error(Concat("Cannot open the database ", path, ": ", reason));
-    }
-}
-
-Database::~Database() {
-    for (const auto& [text, statement] : mStatements) sqlite3_finalize(statement);
-    sqlite3_close(mConnection);
-}
-
-Transaction::Transaction(Database& database, int64_t now) : mDatabase(database), mLock(database.mMutex), mNow(now) {
-    Run("BEGIN IMMEDIATE");
-}
-
-Transaction::~Transaction() {
-    sqlite3* connection = mDatabase.mConnection;
-    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-std::vector<Row> Transaction::Run(Sql sql, std::initializer_list<SqlValue> values) {
+std::vector<Row> SqlConnection::Run(Sql sql, std::initializer_list<SqlValue> values) {
     const auto require = [&](bool succeeded) {
-        if (!succeeded) throw Error(Concat("Database: ", sqlite3_errmsg(mDatabase.mConnection)));
+        if (!succeeded) throw Error(Concat("Database: ", sqlite3_errmsg(handle)));
     };
-    sqlite3_stmt*& statement = mDatabase.mStatements[sql.text];
-    if (!statement) require(sqlite3_prepare_v2(mDatabase.mConnection, sql.text, -1, &statement, nullptr) == SQLITE_OK);
+    sqlite3_stmt*& statement = statements[sql.text];
+    if (!statement) require(sqlite3_prepare_v2(handle, sql.text, -1, &statement, nullptr) == SQLITE_OK);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> resetAfterwards(statement, sqlite3_reset);
 
     int index = 1;
@@ -106,6 +81,48 @@ std::vector<Row> Transaction::Run(Sql sql, std::initializer_list<SqlValue> value
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
     require(step == SQLITE_DONE);
     return rows;
+}
+
+Database::Database(const std::string& path) {
+    // It holds password hashes, so a new file is for its owner alone.
+    if (const int file = open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600); file >= 0) close(file);
+    const auto connect = [&](sqlite3*& connection, int flags, const char* setUp) {
+        if (sqlite3_open_v2(path.c_str(), &connection, flags, nullptr) != SQLITE_OK ||
+            sqlite3_exec(connection, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string reason = sqlite3_errmsg(connection);
+            sqlite3_close(mWriter.handle);
+            sqlite3_close(mReader.handle);
+            throw Error(Concat("Cannot open the database ", path, ": ", reason));
+        }
+    };
+    connect(mWriter.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kSchema);
+    // In WAL mode it reads the latest commit while a transaction is under way.
+    connect(mReader.handle, SQLITE_OPEN_READONLY, "PRAGMA busy_timeout = 3000;");
+}
+
+Database::~Database() {
+    for (SqlConnection* connection : {&mWriter, &mReader}) {
+        for (const auto& [text, statement] : connection->statements) sqlite3_finalize(statement);
+        sqlite3_close(connection->handle);
+    }
+}
+
+std::vector<Row> Database::Read(Sql sql, std::initializer_list<SqlValue> values) {
+    const std::scoped_lock lock(mReaderMutex);
+    return mReader.Run(sql, values);
+}
+
+Transaction::Transaction(Database& database, int64_t now) : mDatabase(database), mLock(database.mMutex), mNow(now) {
+    Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = mDatabase.mWriter.handle;
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::vector<Row> Transaction::Run(Sql sql, std::initializer_list<SqlValue> values) {
+    return mDatabase.mWriter.Run(sql, values);
 }
 
 }  // namespace wm::online

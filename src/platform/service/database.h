@@ -13,22 +13,13 @@ struct sqlite3_stmt;
 
 namespace wm::online {
 
-/// The service's SQLite file. It is reached only through a Transaction, one at a time.
-class Database {
-public:
-    /// Opens or creates the file and its tables. Throws Error when it cannot.
-    explicit Database(const std::string& path);
-    ~Database();
-
-private:
-    friend class Transaction;
-
-    std::mutex mMutex;
-    sqlite3* mConnection = nullptr;
-    std::map<const char*, sqlite3_stmt*> mStatements;
-};
-
 using SqlValue = std::variant<int64_t, std::string>;
+
+/// A statement's text. Only a constant converts to it: outside input can reach SQL as a bound value alone.
+struct Sql {
+    consteval Sql(const char* constant) : text(constant) {}
+    const char* text;
+};
 
 /// One row of a query's result.
 struct Row {
@@ -38,15 +29,39 @@ struct Row {
     std::vector<SqlValue> values;
 };
 
+/// One connection to the file, with the statements that it has prepared.
+struct SqlConnection {
+    std::vector<Row> Run(Sql sql, std::initializer_list<SqlValue> values);
+
+    sqlite3* handle = nullptr;
+    std::map<const char*, sqlite3_stmt*> statements;
+};
+
+/// The service's SQLite file. It is changed only through a Transaction, one at a time.
+class Database {
+public:
+    /// Opens or creates the file and its tables. Throws Error when it cannot.
+    explicit Database(const std::string& path);
+    ~Database();
+
+    /// A query of what the transactions have committed. It never waits for one, so a call can be turned away before
+    /// it queues for the database.
+    std::vector<Row> Read(Sql sql, std::initializer_list<SqlValue> values = {});
+
+private:
+    friend class Transaction;
+
+    std::mutex mMutex;
+    SqlConnection mWriter;
+    std::mutex mReaderMutex;
+    SqlConnection mReader;
+};
+
 /// Sole use of the database for a scope. Whatever was not committed is undone, so a request that throws changes
 /// nothing.
 class Transaction {
 public:
-    /// A statement's text. Only a constant converts to it: outside input can reach SQL as a bound value alone.
-    struct Sql {
-        consteval Sql(const char* constant) : text(constant) {}
-        const char* text;
-    };
+    using Sql = online::Sql;
 
     /// `now` is the time of the transaction, in seconds since 1970.
     Transaction(Database& database, int64_t now);

@@ -12,6 +12,10 @@ namespace wm::online {
 namespace {
 
 constexpr int kMaxNameLength = 50;
+constexpr Sql kOwnerQuery =
+    "SELECT id, name, login IS NOT NULL FROM tokens JOIN players ON id = player "
+    "WHERE hash = ? AND purpose = ? AND expires > ?";
+constexpr const char* kBadToken = "The token is not valid or has expired.";
 constexpr std::array kTempers = {"Brave", "Clever", "Dapper", "Fuzzy", "Jolly", "Lucky", "Nimble", "Sunny"};
 constexpr std::array kAnimals = {"Badger", "Falcon", "Gecko", "Lynx", "Moose", "Otter", "Panda", "Wombat"};
 
@@ -61,12 +65,15 @@ std::string IssueToken(Transaction& db, const std::string& playerId, const Token
 }
 
 Player OwnerOf(Transaction& db, const std::string& token, const TokenKind& kind) {
-    const auto rows = db.Run(
-        "SELECT id, name, login IS NOT NULL FROM tokens JOIN players ON id = player "
-        "WHERE hash = ? AND purpose = ? AND expires > ?",
-        {Digest(token), kind.purpose, db.Now()});
-    Require(!rows.empty(), ERefusal::BadToken, "The token is not valid or has expired.");
+    const auto rows = db.Run(kOwnerQuery, {Digest(token), kind.purpose, db.Now()});
+    Require(!rows.empty(), ERefusal::BadToken, kBadToken);
     return {rows[0].Text(0), rows[0].Text(1), rows[0].Number(2) != 0};
+}
+
+std::string ReadOwnerId(Database& database, const std::string& token, const TokenKind& kind, int64_t now) {
+    const auto rows = database.Read(kOwnerQuery, {Digest(token), kind.purpose, now});
+    Require(!rows.empty(), ERefusal::BadToken, kBadToken);
+    return rows[0].Text(0);
 }
 
 void RenewToken(Transaction& db, const std::string& token, const TokenKind& kind) {

@@ -40,6 +40,8 @@ std::string Rename(Transaction& db, const Player& player, std::string_view name)
 std::string IssueToken(Transaction& db, const std::string& playerId, const TokenKind& kind);
 /// Refuses a token that is unknown, expired or meant for something else.
 Player OwnerOf(Transaction& db, const std::string& token, const TokenKind& kind);
+/// The owner's id, the same way but from what is committed, without waiting for a transaction.
+std::string ReadOwnerId(Database& database, const std::string& token, const TokenKind& kind, int64_t now);
 void RenewToken(Transaction& db, const std::string& token, const TokenKind& kind);
 /// An anonymous player goes with their token.
 void RevokeToken(Transaction& db, const std::string& token);

@@ -13,6 +13,8 @@ enum class ERefusal {
     ScoreRequired = 409,
     TooLarge = 413,
     TooManyAttempts = 429,
+    /// The server has all the work that it takes at once; trying again soon may succeed.
+    Busy = 503,
 };
 
 /// Thrown at a request that the service will not meet. The reason goes to the sender and never repeats its input.

@@ -3,17 +3,18 @@
 #include <sodium.h>
 
 #include <array>
-#include <mutex>
 
 #include "engine/base/error.h"
+#include "platform/service/admission.h"
 
 namespace wm::online {
 namespace {
 
 using Bits = std::array<unsigned char, 32>;
 
-/// A password hash takes 64 MB, so they are made one at a time.
-std::mutex gHashing;
+/// A password hash takes 64 MB and most of a core for a tenth of a second, so only a few are made at once, and a few
+/// more wait. The rest are refused at once: the threads that answer everyone else must never all be waiting here.
+Admission gHashing(2, 4, ERefusal::Busy, "The server is busy. Please try again in a moment.");
 
 void StartSodium() {
     static const bool started = sodium_init() >= 0;
@@ -48,7 +49,7 @@ std::string Digest(std::string_view text) {
 
 std::string HashPassword(std::string_view password) {
     StartSodium();
-    const std::scoped_lock lock(gHashing);
+    const Admission::Pass pass = gHashing.Enter("");
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -59,7 +60,7 @@ std::string HashPassword(std::string_view password) {
 
 bool MatchesPassword(const std::string& hash, std::string_view password) {
     StartSodium();
-    const std::scoped_lock lock(gHashing);
+    const Admission::Pass pass = gHashing.Enter("");
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

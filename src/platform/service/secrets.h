@@ -16,7 +16,8 @@ uint32_t RandomBelow(uint32_t limit);
 /// SHA-256 in base64url: how a token is stored, and PKCE's "S256" challenge for a verifier.
 std::string Digest(std::string_view text);
 
-/// Argon2id. Slow on purpose: never call these two inside a transaction.
+/// Argon2id. Slow on purpose: never call these two inside a transaction. They refuse (Busy) when too many are under
+/// way.
 std::string HashPassword(std::string_view password);
 bool MatchesPassword(const std::string& hash, std::string_view password);
 

@@ -5,6 +5,7 @@
 #include "platform/http/server.h"
 #include "platform/service/account_pages.h"
 #include "platform/service/api.h"
+#include "platform/service/senders.h"
 
 namespace wm::online {
 
@@ -14,6 +15,8 @@ struct ServiceOptions {
     ListenOptions listen;
     /// Whether it runs inside the game, for that game alone.
     bool embedded = false;
+    /// The IP addresses of the proxies whose X-Forwarded-For names the sender.
+    std::vector<std::string> trustedProxies;
     /// Seconds since 1970. Called on the service's threads.
     std::function<int64_t()> clock = [] { return std::time(nullptr); };
 };
@@ -22,7 +25,7 @@ struct ServiceOptions {
 /// players, or inside the game when no server is set up.
 class Service {
 public:
-    /// Throws Error when the database or the port cannot be had.
+    /// Throws Error when the database or the port cannot be had, or a trusted proxy is not an IP address.
     explicit Service(const ServiceOptions& options);
 
     const std::string& Address() const { return mServer.Address(); }
@@ -30,7 +33,9 @@ public:
 private:
     HttpResponse Answer(const HttpRequest& request, int64_t now);
 
+    const Senders mSenders;
     Database mDatabase;
+    RefusalLog mLog;
     Api mApi;
     AccountPages mPages;
     /// Last, so that its threads start after the rest and end before it.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/http/message.h"
+
+namespace wm::online {
+
+/// An IP address in one form for each, an IPv4 address also when it comes mapped into IPv6; empty for other text.
+std::string CanonicalAddress(std::string_view text);
+
+/// Who sent a request, for counting what each sender may do. Behind a proxy every request comes from the proxy, which
+/// names the sender in X-Forwarded-For; since anyone can write that header, only a trusted proxy's is read.
+class Senders {
+public:
+    /// Throws Error for a text that is not an IP address.
+    explicit Senders(const std::vector<std::string>& trustedProxies);
+
+    /// The rightmost forwarded address that is not itself a trusted proxy's, when a trusted proxy forwards the request;
+    /// otherwise the peer's.
+    std::string Of(const HttpRequest& request) const;
+
+private:
+    std::set<std::string, std::less<>> mTrusted;
+};
+
+}  // namespace wm::online
