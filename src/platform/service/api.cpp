@@ -56,17 +56,13 @@ struct Census {
     int depth = 0;
 };
 
-/// The body as JSON, refused before it is built when it is malformed or holds more than any call needs.
-Json ParseBody(const std::string& body) {
+/// Refuses a body that is malformed or holds more than any call needs, before it is built in memory.
+void CountValues(const std::string& body) {
     Census census;
-    if (!Json::sax_parse(body, &census)) {
-        Require(census.depth <= kMaxDepth, ERefusal::Invalid, "The body is nested too deeply.");
-        Require(census.values <= kMaxValues, ERefusal::TooLarge, "The body holds too many values.");
-        throw Refusal(ERefusal::Invalid, "The body is not a JSON object.");
-    }
-    Json json = Json::parse(body, nullptr, false);
-    Require(json.is_object(), ERefusal::Invalid, "The body is not a JSON object.");
-    return json;
+    if (Json::sax_parse(body, &census)) return;
+    Require(census.depth <= kMaxDepth, ERefusal::Invalid, "The body is nested too deeply.");
+    Require(census.values <= kMaxValues, ERefusal::TooLarge, "The body holds too many values.");
+    throw Refusal(ERefusal::Invalid, "The body is not a JSON object.");
 }
 
 /// One call under way: its checked arguments, and who makes it.
@@ -232,7 +228,7 @@ struct Route {
     std::string_view path;
     ECaller caller;
     Json (*answer)(Call&);
-    /// What can be refused before the database is touched.
+    /// What can be refused before the transaction.
     void (*check)(const Json& body) = nullptr;
 };
 
@@ -277,16 +273,17 @@ HttpResponse Api::Answer(const HttpRequest& request, const std::string& sender, 
 HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender, int64_t now) try {
     const Route* route = std::ranges::find(kRoutes, request.path, &Route::path);
     Require(request.method == "POST" && route != std::end(kRoutes), ERefusal::NotFound, "There is no such call.");
-    const Json body = ParseBody(request.body);
-    if (route->check) route->check(body);
-    if (route->caller == ECaller::Newcomer) mNewPlayersBySender.Attempt(sender, now);
-
+    CountValues(request.body);
     const std::string token = BearerToken(request);
-    // Refused before it queues for the database, where it would hold up everyone else's calls.
+    // Refused before the body is built and before it queues for the database, where it would hold up everyone.
     std::optional<Admission::Pass> pass;
     if (route->caller == ECaller::AccountHolder) {
         pass.emplace(mCallsByAccount.Enter(ReadOwnerId(mDatabase, token, TokenKind::Session(), now)));
     }
+    const Json body = Json::parse(request.body, nullptr, false);
+    Require(body.is_object(), ERefusal::Invalid, "The body is not a JSON object.");
+    if (route->check) route->check(body);
+    if (route->caller == ECaller::Newcomer) mNewPlayersBySender.Attempt(sender, now);
 
     Json answer;
     {
