@@ -43,6 +43,8 @@ private:
 };
 
 void Restore(const BoxedMap& data) {
+    // A copy that claims more records than it holds is refused before anything of it is taken.
+    for (const char* count : {"CardGroupCount", "LevelRecordCount"}) CloudRecordCount(data, count);
     if (const Boxed* const entry = data.Find("SaveDataVersion")) {
         const int version = H::ToInt(*entry);
         if (version != SaveDataVersion) Log::Info(Format("云存档已从版本为{0}数据升级到{1}", version, SaveDataVersion));

@@ -21,10 +21,10 @@ constexpr std::string_view kCloudScore = "LevelRecord{0}_BattleScore";
 }  // namespace
 
 void LevelProgress::LoadFromDB() {
+    const int count = StoredRecordCount(kPage, "LevelRecordCount");
     CurLevel = PagedDataBase::GetUInt(kPage, "CurLevel", 1);
     CurPassedLevel = PagedDataBase::GetUInt(kPage, "CurPassedLevel");
     LevelRecordDict.clear();
-    const int count = PagedDataBase::GetInt(kPage, "LevelRecordCount");
     for (int i = 0; i < count; ++i) {
         KeepIfValid({PagedDataBase::GetUInt(kPage, Format(kPageLevelID, i)),
                      PagedDataBase::GetUInt(kPage, Format(kPageScore, i))});

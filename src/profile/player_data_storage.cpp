@@ -118,6 +118,7 @@ CardGroupPtr CloudDeck(const BoxedMap& data, int index) {
 
 void PlayerData::LoadFromDB() {
     if (IsTemp) return;
+    const int deckCount = StoredRecordCount(kPage, "CardGroupCount");
     NickName = PagedDataBase::GetString(kPage, "NickName");
     const bool nameless = NickName.empty();
     if (nameless) NickName = MakeRandomName();
@@ -128,7 +129,6 @@ void PlayerData::LoadFromDB() {
     GrantInitialCollectionIfEmpty();
 
     CardGroupList.clear();
-    const int deckCount = PagedDataBase::GetInt(kPage, "CardGroupCount");
     for (int i = 0; i < deckCount; ++i) CardGroupList.push_back(StoredDeck(i));
     if (deckCount <= 0) AddDefaultCardGroup();
     CheckAllTypeCurrentCardGroups();

@@ -61,13 +61,14 @@ TEST_F(ProfileTest, FailedRestoreChangesNothingButTheAdsFlag) {
     const std::string savedAt = Preferences::GetString("LastSaveTime");
     const CardGroupPtr deck = player.GetCurrentCardGroup();
 
-    const BoxedMap faults = {{"Diamond", "many"s},
+    // A copy that lies about its counts is refused before anything of it is taken, so those go first.
+    const BoxedMap faults = {{"CardGroupCount", INT32_MAX},
+                             {"LevelRecordCount", 1000},
+                             {"Diamond", "many"s},
                              {"Gold", 3e10},
                              {"GameCardLevelMap", "1:1,1:2"s},
-                             {"CardGroupCount", INT32_MAX},
                              {"CardGroup_0_Items", 7},
                              {"CurLevel", -1},
-                             {"LevelRecordCount", 1000},
                              {"AchvCounter_decks", std::nan("")}};
     for (const auto& [key, value] : faults) {
         BoxedMap broken = cloud;
@@ -75,6 +76,7 @@ TEST_F(ProfileTest, FailedRestoreChangesNothingButTheAdsFlag) {
         EXPECT_FALSE(GlobalData::RestoreFromCloudData(broken)) << key;
         EXPECT_EQ(TakeErrors("恢复云存档数据失败："), 1) << key;
         EXPECT_EQ(Describe(), before) << key;
+        EXPECT_FALSE(adOff && key.ends_with("Count")) << key;
     }
     EXPECT_FALSE(GlobalData::RestoreFromCloudData({}));
     EXPECT_EQ(TakeErrors("云存档数据为空，无法恢复数据！"), 1);

@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "engine/base/text.h"
 #include "foundation/helpers/binary_date.h"
+#include "foundation/save/page_store.h"
 #include "foundation/save/paged_data_base.h"
 #include "tests/profile/profile_fixture.h"
 
@@ -37,6 +39,31 @@ TEST_F(ProfileTest, SurvivesARestart) {
     RestartGameData();
     EXPECT_EQ(Describe(), before);
     EXPECT_EQ(GlobalData::LaunchCount, 2);
+}
+
+TEST_F(ProfileTest, PageThatCountsMoreRecordsThanItHoldsIsKeptAndPlayedFromDefaults) {
+    for (const auto& [page, key] : {std::pair("PlayerData", "CardGroupCount"), {"LevelProgress", "LevelRecordCount"}}) {
+        SCOPED_TRACE(page);
+        PagedDataBase::DeleteAllPages();
+        RestartGameData();
+        PlayForAWhile();
+        PagedDataBase::SetInt(page, key, 1000);
+        RestartGameData();
+        const std::string file = PageStore::StoragePath() + page + ".dat";
+        const std::string damaged = Files::Read(file);
+        EXPECT_THAT(PagedDataBase::DamagedPages(), ElementsAre(page));
+        EXPECT_GT(TakeErrors(Concat("Page ", page, " cannot be trusted and is kept as it is: ", key, " is 1000")), 0);
+        TakeErrors(page);
+
+        const bool isDeckPage = page == std::string_view("PlayerData");
+        EXPECT_EQ(player.Diamond, isDeckPage ? 100 : 107);
+        EXPECT_EQ(player.CardGroupList.size(), isDeckPage ? 1U : 2U);
+        EXPECT_EQ(progress.GetLevelBattleScore(2), isDeckPage ? 340U : 0U);
+        EXPECT_EQ(progress.CurPassedLevel, isDeckPage ? 2U : 0U);
+        RestartGameData();
+        TakeErrors(page);
+        EXPECT_EQ(Files::Read(file), damaged);
+    }
 }
 
 TEST_F(ProfileTest, CurrenciesAnnounceChangesRefuseDebtAndSaturate) {
