@@ -139,6 +139,7 @@ struct BadResource {
     bool isFatal;         ///< The game ends with a message. Otherwise it logs one and goes on.
     const char* message;  ///< A part of it.
     bool isTruncated = false;
+    bool isScrambled = false;  ///< The file is there, of its size, with nothing in it that makes sense.
 };
 
 class ResourceFaultTest : public FaultTest, public testing::WithParamInterface<BadResource> {
@@ -150,7 +151,9 @@ protected:
         }
         const BadResource& bad = GetParam();
         EXPECT_GT(fs::remove_all(mCopy.Path(bad.path)), 0U);
-        if (bad.isTruncated) mCopy.Write(bad.path, Files::Read(Concat(Resources::Root(), "/", bad.path)).substr(0, 99));
+        const std::string whole = Concat(Resources::Root(), "/", bad.path);
+        if (bad.isTruncated) mCopy.Write(bad.path, Files::Read(whole).substr(0, 99));
+        if (bad.isScrambled) mCopy.Write(bad.path, std::string(Files::Read(whole).size(), '\x5a'));
         Resources::RemoveRoot(Resources::Root());
         Resources::AddRoot(mCopy.Path());
     }
@@ -188,6 +191,8 @@ const BadResource kBadResources[] = {
     {"Cards", true, "Cards/"},
     {"Items", false, "Items/"},
     {"SceneBg/Title.webp", false, "Title", true},
+    {"SceneBg/Title.webp", false, "Damaged picture", false, true},
+    {"Video/Intro.ogv", false, "Damaged film", false, true},
     {"Sounds", true, "Sounds/"},
     {"Music", true, "Music/"},
     {"Music/Menu.ogg", false, "Music/Menu", true},
@@ -197,7 +202,8 @@ const BadResource kBadResources[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(LongRuns, ResourceFaultTest, testing::ValuesIn(kBadResources), [](const auto& info) {
-    std::string name = Concat(info.param.isTruncated ? "Truncated_" : "No_", info.param.path);
+    const char* fault = info.param.isTruncated ? "Truncated_" : info.param.isScrambled ? "Scrambled_" : "No_";
+    std::string name = Concat(fault, info.param.path);
     std::ranges::replace_if(
         name, [](char c) { return !std::isalnum(c); }, '_');
     return name;

@@ -14,8 +14,10 @@ public:
     /// A clip of Ogg Vorbis bytes that have no file of their own.
     static Asset<AudioClip> FromBytes(std::string name, std::string bytes);
 
-    /// In seconds; an Error when the clip is damaged.
+    /// In seconds; 0 for a damaged clip.
     float Length() const;
+    /// Whether the clip cannot be decoded, which is logged once. It then plays as silence that ends at once.
+    bool IsDamaged() const;
 
     std::string name;  ///< The last piece of the path.
 
@@ -24,7 +26,10 @@ private:
 
     std::string mFile;
     std::string mBytes;
-    mutable float mLength = -1;
+    void Inspect() const;
+
+    mutable float mLength = -1;  ///< Not known yet while below 0.
+    mutable bool mDamaged = false;
 };
 
 }  // namespace wm

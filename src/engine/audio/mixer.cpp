@@ -87,7 +87,9 @@ void MixLoopback(State& mixer, float seconds) {
 
 Voice::Voice(Asset<AudioClip> clip, const Settings& settings, float from)
     : mClip(std::move(clip)), mSettings(settings), mTime(std::clamp(from, 0.0f, mClip->Length())) {
-    Mixer::Connect(*this);
+    // A damaged clip is over before it starts, so nothing waits for it in vain.
+    mPlaying = !mClip->IsDamaged();
+    if (mPlaying) Mixer::Connect(*this);
     TheMixer().voices.push_back(this);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -23,6 +24,7 @@ struct State {
     std::mutex mutex;
     std::vector<const Listener::Callback*> listeners;
     std::unique_ptr<spdlog::logger> file;
+    std::set<std::string, std::less<>> told;
 };
 
 /// Never destroyed: static objects may log while the process ends.
@@ -53,6 +55,15 @@ void Warning(std::string_view text) {
 
 void Error(std::string_view text) {
     Write(ELevel::Error, spdlog::level::err, text);
+}
+
+void ErrorOnce(std::string_view text) {
+    {
+        State& state = TheState();
+        const std::lock_guard lock(state.mutex);
+        if (!state.told.emplace(text).second) return;
+    }
+    Error(text);
 }
 
 void OpenFile(const std::string& path) {

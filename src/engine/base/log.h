@@ -12,6 +12,8 @@ enum class ELevel { Info, Warning, Error };
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
+/// An error the first time that its text is given in the run: for damage that is met whenever a thing is used.
+void ErrorOnce(std::string_view text);
 
 /// From now on every line also goes to this file, which is kept small by rotation. A folder or file that it makes is
 /// for the user alone. Throws when it cannot be made.

@@ -25,7 +25,7 @@ public:
     };
 
     static constexpr std::string_view kExtensions[] = {".webp"};
-    /// Reads the file's header only.
+    /// Reads the file's header only. A damaged picture is logged once and shows as nothing.
     static Asset<Texture> Load(const ResourceFile& file);
 
     /// Transparent.

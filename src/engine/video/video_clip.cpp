@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 
 namespace wm {
 namespace {
@@ -93,9 +94,12 @@ struct VideoDecoder::Codec {
 Asset<VideoClip> VideoClip::Load(const ResourceFile& file) {
     Streams streams(std::ifstream(file.file, std::ios::binary));
     const VideoDecoder::Codec codec(streams.headers);
-    if (!codec.decoder || streams.frames.empty()) throw Error("Not a 4:2:0 Theora film: " + file.file);
-
     auto clip = std::make_shared<VideoClip>();
+    if (!codec.decoder || streams.frames.empty()) {
+        // Over before it starts, so that nothing waits for it in vain.
+        Log::ErrorOnce("Damaged film, or not a 4:2:0 Theora one: " + file.file);
+        return clip;
+    }
     clip->mHeaders = std::move(streams.headers);
     clip->mFrames = std::move(streams.frames);
     clip->mWidth = static_cast<int>(codec.info.pic_width);
@@ -106,11 +110,11 @@ Asset<VideoClip> VideoClip::Load(const ResourceFile& file) {
 }
 
 float VideoClip::Length() const {
-    return static_cast<float>(mFrames.size()) / mFrameRate;
+    return mFrames.empty() ? 0 : static_cast<float>(mFrames.size()) / mFrameRate;
 }
 
 int VideoClip::FrameAt(float seconds) const {
-    return std::clamp(static_cast<int>(seconds * mFrameRate), 0, Count(mFrames) - 1);
+    return std::clamp(static_cast<int>(seconds * mFrameRate), 0, std::max(Count(mFrames) - 1, 0));
 }
 
 VideoDecoder::VideoDecoder(Asset<VideoClip> clip)

@@ -9,12 +9,15 @@
 
 namespace wm {
 
-/// A Theora film, with its Vorbis sound track if it has one. Loading only sorts the file's packets.
+/// A Theora film, with its Vorbis sound track if it has one. Loading only sorts the file's packets. A damaged film
+/// is logged once and has no frames: it shows nothing and is over at once.
 class VideoClip {
 public:
     static constexpr std::string_view kExtensions[] = {".ogv"};
     static Asset<VideoClip> Load(const ResourceFile& file);
 
+    /// Whether it has a picture at all.
+    bool HasFrames() const { return !mFrames.empty(); }
     /// In pixels.
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }

@@ -15,7 +15,7 @@ const Asset<Texture>& VideoPlayer::Picture() {
     Stop();
     mShownClip = m_Clip;
     mPicture.reset();
-    if (m_Clip) {
+    if (m_Clip && m_Clip->HasFrames()) {
         mFrame = std::make_shared<int>(0);
         const auto paint = [decoder = std::make_shared<VideoDecoder>(m_Clip), frame = mFrame](int) {
             return decoder->Picture(*frame);

@@ -21,7 +21,7 @@ void IntroMgr::OnStart() {
     mVideoPlayer->m_Clip = m_VideoClip;
     mVideoPlayer->m_AudioSource = mAudioSource;
     m_Display->m_Texture = mVideoPlayer->Picture();
-    m_Display->SetEnabled(m_VideoClip != nullptr);
+    m_Display->SetEnabled(m_Display->m_Texture != nullptr);  // None for a damaged film.
     FitDisplay();
     mVideoPlayer->Play();
 }
@@ -35,7 +35,7 @@ void IntroMgr::OnFrame() {
 }
 
 void IntroMgr::FitDisplay() {
-    if (!m_VideoClip) return;
+    if (!m_Display->m_Texture) return;
     const Vec2 canvas = Canvas::RootOf(m_Display->GetObject())->GetObject().Layout()->Size();
     const Vec2 video(m_VideoClip->Width(), m_VideoClip->Height());
     m_Display->GetObject().Layout()->SetSize(video * std::min(canvas.x / video.x, canvas.y / video.y));

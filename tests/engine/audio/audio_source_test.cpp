@@ -1,8 +1,10 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/core/world.h"
 #include "tests/engine/made_resources.h"
+#include "tests/support/logged_errors.h"
 
 namespace wm::test {
 namespace {
@@ -91,11 +93,24 @@ TEST_F(AudioSourceTest, FloodOfSoundsDoesNotSilenceAMoreImportantOne) {
     EXPECT_NEAR(Listen(0.2f).peak, 0.5f, 0.03f);
 }
 
-TEST_F(AudioSourceTest, DamagedClipIsAnError) {
-    made.Write("torn.ogg", "OggS and nothing more");
-    source.SetClip(Resources::Load<AudioClip>("torn"));
-    EXPECT_THROW(source.Play(), Error);
-    EXPECT_FALSE(source.IsPlaying());
+TEST_F(AudioSourceTest, DamagedClipIsSilentOverAtOnceAndLoggedOnce) {
+    const std::string whole = Files::Read(made.Path("tone.ogg"));
+    for (const auto& [name, bytes] :
+         {std::pair("torn", whole.substr(0, 99)), {"noise", std::string(3000, '\x5a')}, {"empty", std::string()}}) {
+        SCOPED_TRACE(name);
+        made.Write(Concat(name, ".ogg"), bytes);
+        const auto clip = Resources::Load<AudioClip>(name);
+        for (int time = 0; time < 2; ++time) {
+            source.SetClip(clip);
+            source.SetLooping(true);
+            source.Play();
+            source.PlayOneShot(clip);
+            EXPECT_FALSE(source.IsPlaying());
+            EXPECT_LT(Listen(0.2f).peak, 0.001f);
+        }
+        EXPECT_EQ(clip->Length(), 0);
+        EXPECT_EQ(TakeErrors(Concat("Damaged sound: ", made.Path(Concat(name, ".ogg")))), 1);
+    }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(RendererTest, SmallCopyOfAFinePatternIsEvenAndTakesLittleMemory) {
     EXPECT_EQ(Renderer::Current().TextureBytes(), 0);
 }
 
-TEST_F(RendererTest, SpriteTakesItsFactsAndIsNotDecodedUntilDrawn) {
+TEST_F(RendererTest, SpriteTakesItsFactsIsNotDecodedUntilDrawnAndShowsNothingWhenDamaged) {
     MadeResources made;
     made.Synthesize("whole.webp", "testsrc=s=128x64", "-frames 1");
     made.Write("torn.webp", Files::Read(made.Path("whole.webp")).substr(0, 80));
@@ -137,15 +137,17 @@ TEST_F(RendererTest, SpriteTakesItsFactsAndIsNotDecodedUntilDrawn) {
     made.Write("Pictures.yaml", "torn: {density: 4, pivot: [0.5, 0], border: [1, 2, 3, 4]}");
 
     EXPECT_EQ(Resources::Load<Sprite>("whole")->Bounds(), (Rect{{-32, -16}, {32, 16}}));
-    EXPECT_THROW(Resources::Load<Sprite>("noise"), Error);
+    const auto noise = Resources::Load<Sprite>("noise");
     const auto torn = Resources::Load<Sprite>("torn");
     EXPECT_EQ(torn->Bounds(), (Rect{{-16, 0}, {16, 16}}));
     EXPECT_EQ(torn->border, (Sprite::Border{1, 2, 3, 4}));
 
     list.AddRect(torn->texture, {}, all);
-    EXPECT_THAT(Shot().Pixel(1, 1), LooksLike(kBlack));
+    list.AddRect(noise->texture, {}, all);
+    EXPECT_EQ(Shot().Pixel(1, 1).a, 0);
     Shot();
-    EXPECT_EQ(TakeErrors("Damaged picture"), 1);
+    EXPECT_EQ(torn->texture->Pixels().Pixel(1, 1).a, 0);
+    EXPECT_EQ(TakeErrors("Damaged picture"), 2);
 }
 
 TEST_F(RendererTest, ResamplingKeepsTransparencyAndEncodes) {

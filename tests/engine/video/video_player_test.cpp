@@ -4,6 +4,7 @@
 #include "engine/host/application.h"
 #include "tests/engine/color_matcher.h"
 #include "tests/engine/made_resources.h"
+#include "tests/support/logged_errors.h"
 
 namespace wm::test {
 namespace {
@@ -40,10 +41,17 @@ TEST(VideoPlayer, PlaysPictureAndSoundThenHoldsTheLastFrame) {
     EXPECT_THAT(picture->Pixels().Pixel(50, 10), LooksLike(kRed));
 }
 
-TEST(VideoPlayer, FileThatIsNoFilmIsRefused) {
+TEST(VideoPlayer, DamagedFilmShowsNothingAndIsOverAtOnce) {
     MadeResources made;
     made.Write("film.ogv", "OggS and nothing more");
-    EXPECT_THROW(Resources::Load<VideoClip>("film"), Error);
+    Application application({.headless = true, .fixedStep = 0.1f});
+    auto& player = Object::Create("Film").Add<VideoPlayer>();
+    player.m_Clip = Resources::Load<VideoClip>("film");
+    player.Play();
+    application.Step();
+    EXPECT_EQ(player.Picture(), nullptr);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(TakeErrors("Damaged film"), 1);
 }
 
 }  // namespace

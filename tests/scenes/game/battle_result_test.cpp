@@ -16,6 +16,7 @@
 #include "scenes/game/game_logic.h"
 #include "tests/scenes/game/level_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/test_resources.h"
 
 namespace wm::test {
 namespace {
@@ -90,6 +91,20 @@ TEST_F(BattleResultTest, TheNewTrophyBlinksOnAndTheLostHeartOut) {
     EXPECT_THAT(Watch(Page().m_HeartIcons), testing::ElementsAre(Hearts(2)));
     EXPECT_TRUE(IsShown("DrawTitle"));
     EXPECT_FALSE(IsShown("LoseTitle"));
+}
+
+TEST_F(BattleResultTest, ADamagedSoundIsLoggedOnceAndHoldsNothingUp) {
+    const TestResources damaged;
+    for (const char* sound : {"Sounds/BattleResult_Win1.ogg", "Sounds/BattleResult_Win2.ogg"})
+        damaged.Put(sound, std::string(4000, '\x5a'));
+    Resume({.round = 2, .coins = 0, .team = {"hen"}});
+    for (int round = 2; round < 5; ++round) {
+        SkipTo(EGameResult::Win);
+        EXPECT_TRUE(mPlayer->Continue());
+        mPlayer->Settle();
+    }
+    EXPECT_EQ(GameDataCenter::GameRound, 5);
+    EXPECT_THAT(TakeErrors("Damaged sound: "), testing::AllOf(testing::Ge(1), testing::Le(2)));
 }
 
 TEST_F(BattleResultTest, ThePageIsEmptyUntilTheAdHasClosed) {
