@@ -24,7 +24,7 @@ struct ResourceFile {
 };
 
 /// A type that can be loaded by path names its file extensions and says how it is made. `Load` throws an Error for
-/// a damaged file.
+/// a damaged file, unless the type can stand for nothing: pictures, sounds and films are then logged and left empty.
 template <class T>
 concept Resource = requires(const ResourceFile& file) {
     { T::kExtensions[0] } -> std::convertible_to<std::string_view>;

@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/resources.h"
 #include "engine/base/text.h"
+#include "engine/base/yaml_document.h"
 
 namespace wm::Settings {
 namespace {
@@ -39,8 +40,9 @@ void Flatten(const YAML::Node& map, const std::string& prefix, Values& values) {
 }
 
 Values WithFile(Values values, const std::string& file) {
+    const YAML::Node document = Yaml::Parse(Files::Read(file), file);
     try {
-        Flatten(YAML::Load(Files::Read(file)), "", values);
+        Flatten(document, "", values);
     } catch (const YAML::Exception& error) {
         throw Error(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg));
     }

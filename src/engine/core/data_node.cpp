@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/text.h"
+#include "engine/base/yaml_document.h"
 
 namespace wm {
 namespace {
@@ -45,8 +46,9 @@ void Expect(const DataNode& node, DataNode::EKind kind, const char* what) {
 }  // namespace
 
 DataNode DataNode::Parse(const std::string& yaml, const std::string& fileName) {
+    const YAML::Node document = Yaml::Parse(yaml, fileName);
     try {
-        return Convert(YAML::Load(yaml), std::make_shared<const std::string>(fileName), 0);
+        return Convert(document, std::make_shared<const std::string>(fileName), 0);
     } catch (const YAML::Exception& error) {
         throw Error(Format("{0}:{1}: {2}", fileName, error.mark.line + 1, error.msg));
     }

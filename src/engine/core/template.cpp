@@ -12,6 +12,7 @@ namespace wm {
 namespace {
 
 constexpr int kMaxIncludeDepth = 24;
+/// Of all the repeats around a copy, through includes too, multiplied: each level alone may not be the trouble.
 constexpr double kMaxRepeats = 10000;
 
 /// A list or map like `node`, with nothing in it.
@@ -68,10 +69,12 @@ void Override(DataNode& object, DataNode&& change) {
 /// Writes out the includes, repeats and parameters of a tree of nodes.
 class Expansion {
 public:
-    Expansion(Parameters parameters, int depth) : mParameters(std::move(parameters)), mDepth(depth) {}
+    Expansion(Parameters parameters, int depth, double copies)
+        : mParameters(std::move(parameters)), mDepth(depth), mCopies(copies) {}
 
-    static DataNode OfFile(const DataNode& source, const DataNode& arguments, int depth) {
-        Expansion expansion({}, depth);
+    /// `copies`: how many times the repeats around it write the file out.
+    static DataNode OfFile(const DataNode& source, const DataNode& arguments, int depth, double copies) {
+        Expansion expansion({}, depth, copies);
         if (const DataNode* defaults = source.Find("params")) {
             for (const DataNode& entry : defaults->Entries()) {
                 const DataNode* given = arguments.Find(entry.key);
@@ -108,7 +111,7 @@ private:
             const auto file = Resources::Load<Template>(path.Text());
             if (!file) path.Fail("missing template '" + path.text + "'");
             if (mDepth == kMaxIncludeDepth) path.Fail("'" + path.text + "' includes itself");
-            DataNode included = OfFile(file->source, Option(node, "with"), mDepth + 1);
+            DataNode included = OfFile(file->source, Option(node, "with"), mDepth + 1, mCopies);
             included.key = node.key;
             Merge(included, std::exchange(map, {}));
             map = std::move(included);
@@ -131,9 +134,13 @@ private:
         const double copies = count ? count->Number() : static_cast<double>(rows.List().size());
         const double first = from ? from->Number() : 0;
         if (copies > kMaxRepeats || std::abs(first) > kMaxRepeats) item.Fail("too many repeats");
+        const double inAll = mCopies * std::max(copies, 1.0);
+        if (inAll > kMaxRepeats)
+            item.Fail(Concat("too many repeats: ", static_cast<std::int64_t>(inAll), " copies with those around it"));
 
         for (int i = 0; i < copies; ++i) {
             Expansion inner = *this;
+            inner.mCopies = inAll;
             inner.mParameters[name ? name->Text() : "i"] = NumberAt(item, static_cast<int>(first) + i);
             if (InRange(rows.items, i)) {
                 for (const DataNode& entry : rows.items[i].Entries()) inner.mParameters[entry.key] = entry;
@@ -144,6 +151,7 @@ private:
 
     Parameters mParameters;
     int mDepth;
+    double mCopies;
 };
 
 }  // namespace
@@ -153,7 +161,7 @@ Asset<Template> Template::Load(const ResourceFile& file) {
 }
 
 DataNode Template::Expand() const {
-    return Expansion::OfFile(source, {}, 0);
+    return Expansion::OfFile(source, {}, 0, 1);
 }
 
 Object& Template::Root(const std::string& path) {

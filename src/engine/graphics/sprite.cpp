@@ -6,6 +6,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/format.h"
+#include "engine/base/yaml_document.h"
 
 namespace wm {
 namespace {
@@ -22,8 +23,9 @@ struct PictureCatalog {
 
     static Asset<PictureCatalog> Load(const ResourceFile& file) {
         auto catalog = std::make_shared<PictureCatalog>();
+        const YAML::Node document = Yaml::Parse(file.Read(), file.file);
         try {
-            for (const auto& entry : YAML::Load(file.Read())) {
+            for (const auto& entry : document) {
                 catalog->facts[entry.first.as<std::string>()] = Read(entry.second);
             }
         } catch (const YAML::Exception& error) {

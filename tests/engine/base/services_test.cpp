@@ -5,10 +5,12 @@
 #include "engine/base/ciphers.h"
 #include "engine/base/device.h"
 #include "engine/base/files.h"
+#include "engine/base/format.h"
 #include "engine/base/preferences.h"
 #include "engine/base/regex.h"
 #include "engine/base/settings.h"
 #include "engine/base/temp_folder.h"
+#include "engine/base/text.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/test_scope.h"
 
@@ -86,6 +88,25 @@ TEST(Settings, OverlayReplacesSingleValuesOrNothing) {
     EXPECT_THAT(Settings::List("test.hosts"), ElementsAre("a", "b"));
     EXPECT_THROW(Settings::Flag("test.port", false), Error);
     EXPECT_THROW(Settings::Require("test.absent"), Error);
+}
+
+TEST(Settings, AliasesThatStandForTooMuchAreRefusedWithTheFileName) {
+    const TempFolder folder;
+    Settings::Overlay(folder.Write("a.yaml", "base: &port {port: 80}\ntest: *port"));
+    // Ten of the line before, six times over: a million values from six short lines.
+    std::string list = "x0: &x0 [a, a, a, a, a, a, a, a, a, a]";
+    std::string map = "x0: &x0 {a: 1, b: 1, c: 1, d: 1, e: 1, f: 1, g: 1, h: 1, i: 1, j: 1}";
+    for (int level = 1; level < 6; ++level) {
+        const std::string before = Concat("*x", level - 1);
+        list += Concat("\nx", level, ": &x", level, " [", Join(std::vector(10, before), ", "), "]");
+        map += Concat("\nx", level, ": &x", level, " {");
+        for (char key = 'a'; key <= 'j'; ++key) map += Concat(key, ": ", before, key < 'j' ? ", " : "}");
+    }
+    for (const auto& [name, yaml] : {std::pair("list.yaml", list), {"map.yaml", map}, {"loop.yaml", "a: &a {b: *a}"}}) {
+        EXPECT_THAT([&] { Settings::Overlay(folder.Write(name, yaml)); },
+                    ThrowsMessage<Error>(HasSubstr(Concat(name, ": its aliases stand for more than 100000 values"))));
+    }
+    EXPECT_EQ(Settings::Number("test.port", 0), 80);
 }
 
 TEST(Device, ReadsTheLanguageOfALocale) {

@@ -49,6 +49,7 @@ TEST_F(SceneTest, ALoadAskedForByACallbackBetweenFramesWaitsForTheNextFrame) {
 
 TEST_F(SceneTest, AFaultySceneIsRefusedWithFileLineAndNameAndTheOldOneStays) {
     Write("Loop", "include: Loop");
+    Write("Row", "children: [{repeat: 200, name: x}]");
     const Handle<Probe> old = &NewProbe("old");
     const std::pair<const char*, const char*> cases[] = {
         {"Nonsense: {}", "Scenes/Bad.yaml:3: unknown component 'Nonsense'"},
@@ -61,6 +62,10 @@ TEST_F(SceneTest, AFaultySceneIsRefusedWithFileLineAndNameAndTheOldOneStays) {
         {"Probe: {m_Entries: [{m_Count: 1e12}]}", "Scenes/Bad.yaml:3: '1e12' is not a whole number"},
         {"position: [$(1 +, 2]", "Scenes/Bad.yaml:3: unknown parameter"},
         {"include: Loop", "Loop.yaml:1: 'Loop' includes itself"},
+        {"children: [{repeat: 200, children: [{repeat: 60, name: x}]}]",
+         "Scenes/Bad.yaml:3: too many repeats: 12000 copies with those around it"},
+        {"children: [{repeat: 60, include: Row}]", "Row.yaml:1: too many repeats: 12000 copies with those around it"},
+        {"tag: &a [*a, *a]", "Scenes/Bad.yaml: its aliases stand for more than"},
         {"tag: [", "Scenes/Bad.yaml:"},
     };
     for (const auto& [yaml, message] : cases) {
