@@ -14,6 +14,9 @@ namespace {
 constexpr int kMaxIncludeDepth = 24;
 /// Of all the repeats around a copy, through includes too, multiplied: each level alone may not be the trouble.
 constexpr double kMaxRepeats = 10000;
+/// Of a whole file, written out: 25 times the largest screen. Includes multiply like repeats do, so that a few small
+/// files could stand for billions.
+constexpr std::size_t kMostNodes = 500'000;
 
 /// A list or map like `node`, with nothing in it.
 DataNode Hollow(const DataNode& node) {
@@ -66,15 +69,27 @@ void Override(DataNode& object, DataNode&& change) {
     if (!change.Entries().empty()) Merge(*target, std::move(change));
 }
 
+std::size_t CountNodes(const DataNode& node) {
+    std::size_t count = 1;
+    for (const DataNode& item : node.items) count += CountNodes(item);
+    return count;
+}
+
 /// Writes out the includes, repeats and parameters of a tree of nodes.
 class Expansion {
 public:
-    Expansion(Parameters parameters, int depth, double copies)
-        : mParameters(std::move(parameters)), mDepth(depth), mCopies(copies) {}
+    /// The nodes written out so far by all the expansions of one file and its includes.
+    struct Tally {
+        std::string file;
+        std::size_t made = 0;
+    };
+
+    Expansion(Parameters parameters, int depth, double copies, Tally& tally)
+        : mParameters(std::move(parameters)), mDepth(depth), mCopies(copies), mTally(&tally) {}
 
     /// `copies`: how many times the repeats around it write the file out.
-    static DataNode OfFile(const DataNode& source, const DataNode& arguments, int depth, double copies) {
-        Expansion expansion({}, depth, copies);
+    static DataNode OfFile(const DataNode& source, const DataNode& arguments, int depth, double copies, Tally& tally) {
+        Expansion expansion({}, depth, copies, tally);
         if (const DataNode* defaults = source.Find("params")) {
             for (const DataNode& entry : defaults->Entries()) {
                 const DataNode* given = arguments.Find(entry.key);
@@ -89,11 +104,21 @@ public:
 
 private:
     DataNode Expand(const DataNode& node) const {
-        if (node.IsMap()) return ExpandMap(node);
-        if (!node.IsList()) return Substitute(node, mParameters);
-        DataNode list = Hollow(node);
+        if (node.IsMap()) return Counted(node, ExpandMap(node));
+        if (!node.IsList()) return Counted(node, Substitute(node, mParameters));
+        DataNode list = Counted(node, Hollow(node));
         for (const DataNode& item : node.items) AppendCopies(item, list);
         return list;
+    }
+
+    /// Adds what `made` brings that has not been counted yet: itself, or all of a parameter put in its place.
+    DataNode Counted(const DataNode& source, DataNode made) const {
+        mTally->made += made.IsMap() || made.IsList() ? (source.IsMap() || source.IsList() ? 1 : CountNodes(made)) : 1;
+        if (mTally->made > kMostNodes) {
+            source.Fail(
+                Concat(mTally->file, " stands for more than ", kMostNodes, " values with its includes and repeats"));
+        }
+        return made;
     }
 
     DataNode Option(const DataNode& node, std::string_view key) const {
@@ -111,7 +136,7 @@ private:
             const auto file = Resources::Load<Template>(path.Text());
             if (!file) path.Fail("missing template '" + path.text + "'");
             if (mDepth == kMaxIncludeDepth) path.Fail("'" + path.text + "' includes itself");
-            DataNode included = OfFile(file->source, Option(node, "with"), mDepth + 1, mCopies);
+            DataNode included = OfFile(file->source, Option(node, "with"), mDepth + 1, mCopies, *mTally);
             included.key = node.key;
             Merge(included, std::exchange(map, {}));
             map = std::move(included);
@@ -152,6 +177,7 @@ private:
     Parameters mParameters;
     int mDepth;
     double mCopies;
+    Tally* mTally;
 };
 
 }  // namespace
@@ -161,7 +187,8 @@ Asset<Template> Template::Load(const ResourceFile& file) {
 }
 
 DataNode Template::Expand() const {
-    return Expansion::OfFile(source, {}, 0, 1);
+    Expansion::Tally tally{.file = source.file ? *source.file : path};
+    return Expansion::OfFile(source, {}, 0, 1, tally);
 }
 
 Object& Template::Root(const std::string& path) {

@@ -1,4 +1,5 @@
 #include "engine/base/temp_folder.h"
+#include "engine/base/text.h"
 #include "engine/core/scenes.h"
 #include "engine/core/template.h"
 #include "tests/engine/core/probe.h"
@@ -50,6 +51,8 @@ TEST_F(SceneTest, ALoadAskedForByACallbackBetweenFramesWaitsForTheNextFrame) {
 TEST_F(SceneTest, AFaultySceneIsRefusedWithFileLineAndNameAndTheOldOneStays) {
     Write("Loop", "include: Loop");
     Write("Row", "children: [{repeat: 200, name: x}]");
+    Write("Leaves", "children: [{repeat: 100, name: x}]");
+    Write("Fan", "children: [" + Join(std::vector<std::string>(50, "{include: Leaves}"), ", ") + "]");
     const Handle<Probe> old = &NewProbe("old");
     const std::pair<const char*, const char*> cases[] = {
         {"Nonsense: {}", "Scenes/Bad.yaml:3: unknown component 'Nonsense'"},
@@ -65,6 +68,8 @@ TEST_F(SceneTest, AFaultySceneIsRefusedWithFileLineAndNameAndTheOldOneStays) {
         {"children: [{repeat: 200, children: [{repeat: 60, name: x}]}]",
          "Scenes/Bad.yaml:3: too many repeats: 12000 copies with those around it"},
         {"children: [{repeat: 60, include: Row}]", "Row.yaml:1: too many repeats: 12000 copies with those around it"},
+        {"children: [{repeat: 100, include: Fan}]",
+         "Leaves.yaml:1: Scenes/Bad.yaml stands for more than 500000 values with its includes and repeats"},
         {"tag: &a [*a, *a]", "Scenes/Bad.yaml: its aliases stand for more than"},
         {"tag: [", "Scenes/Bad.yaml:"},
     };
