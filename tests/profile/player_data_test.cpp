@@ -45,6 +45,7 @@ TEST_F(ProfileTest, PageThatCountsMoreRecordsThanItHoldsIsKeptAndPlayedFromDefau
     for (const auto& [page, key] : {std::pair("PlayerData", "CardGroupCount"), {"LevelProgress", "LevelRecordCount"}}) {
         SCOPED_TRACE(page);
         PagedDataBase::DeleteAllPages();
+        Files::Remove(PageStore::StoragePath());  // The store keeps the damaged file of the case before.
         RestartGameData();
         PlayForAWhile();
         PagedDataBase::SetInt(page, key, 1000);

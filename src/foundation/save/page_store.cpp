@@ -221,7 +221,7 @@ void PageStore::SavePage(DataPage& page, int batch) {
         Files::WriteAtomically(GetPageFilePath(page.Name), PageFile::Encode(page, DATA_VERSION, mEncryptionKey),
                                Files::kPrivateFile);
         page.ResetDirty();
-        Succeeded(page.Name);
+        Succeeded(page.Name, true);
     } catch (const std::exception& error) {
         const std::string why = Concat(SaveFailure(page.Name, error), ": ", error.what());
         std::puts(why.c_str());
@@ -234,7 +234,7 @@ void PageStore::RemovePageFile(const std::string& pageName, int batch) {
     try {
         Files::RemoveFile(GetPageFilePath(pageName));
         mDeletions.erase(pageName);
-        Succeeded(pageName);
+        Succeeded(pageName, false);
     } catch (const std::exception& error) {
         Failed(pageName, batch, Concat("Cannot delete page ", pageName, ": ", error.what()));
     }
@@ -266,11 +266,12 @@ std::vector<std::string> PageStore::TakeDirtyPages() {
     return std::exchange(mDirtyPages, {});
 }
 
-void PageStore::Succeeded(const std::string& pageName) {
+void PageStore::Succeeded(const std::string& pageName, bool wrote) {
     bool wasFailing = false;
     {
         const std::scoped_lock lock(mReportLock);
-        mFailedBatchesInARow = 0;
+        // A full disk still lets a file be deleted: only a write shows that saving works.
+        if (wrote) mFailedBatchesInARow = 0;
         wasFailing = mFailingPages.erase(pageName) > 0;
     }
     if (wasFailing) Log::Info(Concat("Page ", pageName, " is saved again"));

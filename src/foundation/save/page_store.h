@@ -83,7 +83,7 @@ private:
     std::vector<std::string> TakeDirtyPages();
 
     /// Any thread: what a file operation on the page came to.
-    void Succeeded(const std::string& pageName);
+    void Succeeded(const std::string& pageName, bool wrote);
     void Failed(const std::string& pageName, int batch, const std::string& why);
 
     const std::string mDataFolder;
