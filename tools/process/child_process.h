@@ -22,6 +22,7 @@ public:
     void Signal(int signal) const;
     /// Waits for its end; -1 when a signal ended it.
     int Wait();
+    pid_t Id() const { return mId; }
 
 private:
     pid_t mId = 0;
