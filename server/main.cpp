@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -10,7 +11,9 @@ int main(int argc, char** argv) try {
     // Blocks of 128 kB and more, such as request bodies and answers, are mapped on their own and go back to the system
     // when freed. By default the threshold rises to the largest block freed, and each thread's arena then keeps them.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    wm::online::ServiceOptions options{.database = "wildmarch.db", .listen = {.threads = 64}};
+    wm::online::ServiceOptions options{
+        .database = "wildmarch.db",
+        .listen = {.threads = 64, .queueLength = 256, .ioThreads = 2, .maxConnections = 10'000}};
     std::string listen = "127.0.0.1:8470";
 
     CLI::App app("Accounts, cloud saves and leaderboards for Wildmarch.", "wildmarch-server");
@@ -29,6 +32,13 @@ int main(int argc, char** argv) try {
     options.listen.port = url.port;
     if (!url.IsLoopback() && options.listen.certificate.empty()) {
         std::cerr << "Games on other machines refuse plain HTTP: give --cert and --key, or put a TLS proxy in front.\n";
+    }
+
+    // Each connection takes a descriptor, and the usual soft limit of 1,024 would cap them there.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
     }
 
     // Blocked before any thread starts, so that only the wait below receives them.

@@ -76,9 +76,12 @@ struct Timing {
                 while (std::chrono::steady_clock::now() < end) {
                     const Stopwatch request;
                     const bool succeeded = send(random);
-                    const std::scoped_lock lock(mutex);
-                    milliseconds.Add(request.Milliseconds());
-                    errors += !succeeded;
+                    const double elapsed = request.Milliseconds();
+                    {
+                        const std::scoped_lock lock(mutex);
+                        milliseconds.Add(elapsed);
+                        errors += !succeeded;
+                    }
                     std::this_thread::sleep_for(pause);
                 }
             });
@@ -137,7 +140,9 @@ public:
     }
 
     bool Run(Figures& figures) override {
-        if (std::min({mScores, mClients, mRequests}) < 2) throw Error("Every count must be at least 2");
+        if (std::min({mClients, mRequests}) < 1 || mScores < 2) {
+            throw Error("There must be a client, a request and two scores at least");
+        }
         return mHostile ? RunHostile(figures) : RunClean(figures);
     }
 
@@ -206,7 +211,7 @@ private:
             server.reset();
         };
 
-        // Normal players, each waiting a little between calls. A call that gets no answer in 10 s fails.
+        // Normal players, each waiting a little between calls. A call that hears nothing for 5 s fails.
         const auto normal = [&](std::mt19937& random) { return SendOne(address, tokens, random, 5s); };
         constexpr int kNormalClients = 4;
         constexpr auto kPause = 10ms;

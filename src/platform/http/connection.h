@@ -12,8 +12,8 @@ struct Allowance {
     std::chrono::steady_clock::time_point deadline;
 };
 
-/// One peer's bytes on a blocking socket, for the server and the client alike. It fails once the peer has sent too much
-/// or taken too long: the library by itself would take endless headers and chunks, at any pace.
+/// A server's bytes on the client's blocking socket. It fails once the server has sent too much or taken too long: the
+/// library by itself would take endless headers and chunks, at any pace.
 class Connection : public httplib::Stream {
 public:
     /// With `tls`, which is already set to the socket, the bytes go through that. Both, and the allowance, outlive

@@ -1,135 +1,620 @@
 #include "platform/http/server.h"
 
+#include <fcntl.h>
+#include <httplib.h>
+#include <openssl/ssl.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <optional>
+#include <thread>
+#include <unordered_set>
+
 #include "engine/base/error.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "platform/http/connection.h"
+#include "platform/http/throttled_log.h"
 
 namespace wm {
 namespace {
 
-using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Parser = http::request_parser<http::string_body>;
+using Reply = http::response<http::string_body>;
 
-constexpr std::chrono::seconds kLongestRequest(20);
+/// Memory for bodies, across all connections: a body counts from its headers until it is answered.
+constexpr std::size_t kBodyBudgetBytes = 128 << 20;
+/// How long and how much a refused peer may go on sending, so that it gets to read why before the connection closes.
+constexpr auto kLingerTime = std::chrono::seconds(2);
+constexpr std::size_t kLingerBytes = 2 * HttpServer::kMaxBodyBytes;
+/// Descriptors kept back from the connections, for the database, the log and the like.
+constexpr int kSpareFiles = 64;
+constexpr auto kLogFlushPeriod = std::chrono::seconds(10);
+constexpr std::size_t kReadBytes = 16 << 10;
 
-TlsContext LoadTls(const ListenOptions& options) {
-    if (options.certificate.empty()) return {nullptr, SSL_CTX_free};
-    TlsContext tls(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    SSL_CTX_set_min_proto_version(tls.get(), TLS1_2_VERSION);
-    if (SSL_CTX_use_certificate_chain_file(tls.get(), options.certificate.c_str()) != 1 ||
-        SSL_CTX_use_PrivateKey_file(tls.get(), options.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
-        SSL_CTX_check_private_key(tls.get()) != 1) {
+/// Threads that run jobs from a queue of bounded length. A job is told whether it may run: those still queued when the
+/// pool stops are told not to, so that they can give up what they hold.
+class WorkQueue {
+public:
+    using Job = std::function<void(bool run)>;
+
+    WorkQueue(int threads, int length) : mLength(std::max(length, 0)) {
+        for (int i = 0; i < std::max(threads, 1); ++i) mThreads.emplace_back([this] { Work(); });
+    }
+    ~WorkQueue() { Stop(); }
+
+    /// Takes the job unless the queue is full or stopped.
+    bool TryPost(Job& job) {
+        {
+            const std::scoped_lock lock(mMutex);
+            if (mStopping || mJobs.size() >= mLength) return false;
+            mJobs.push_back(std::move(job));
+        }
+        mWake.notify_one();
+        return true;
+    }
+
+    /// Waits for the jobs that are running.
+    void Stop() {
+        std::deque<Job> left;
+        {
+            const std::scoped_lock lock(mMutex);
+            mStopping = true;
+            left.swap(mJobs);
+        }
+        mWake.notify_all();
+        for (Job& job : left) job(false);
+        mThreads.clear();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mMutex);
+                mWake.wait(lock, [&] { return mStopping || !mJobs.empty(); });
+                if (mJobs.empty()) return;
+                job = std::move(mJobs.front());
+                mJobs.pop_front();
+            }
+            job(true);
+        }
+    }
+
+    const std::size_t mLength;
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::deque<Job> mJobs;
+    bool mStopping = false;
+    std::vector<std::jthread> mThreads;
+};
+
+/// A refusal that the server makes by itself, before any handler.
+HttpResponse Explained(int status) {
+    const char* reason = status == 413 || status == 431 ? "The request is too large."
+                         : status == 503                ? "The server is busy. Please try again in a moment."
+                         : status < 500                 ? "The request is malformed."
+                                                        : "The server has failed.";
+    HttpResponse response{status, {{"Content-Type", "text/plain"}}, reason};
+    if (status == 503) response.headers["Retry-After"] = "1";
+    return response;
+}
+
+/// Why the body's length is ambiguous, if it is: a proxy in front might read it otherwise and smuggle a request in.
+const char* FramingProblem(const Parser::value_type& request) {
+    const auto lengths = request.count(http::field::content_length);
+    const auto codings = request.count(http::field::transfer_encoding);
+    if (lengths > 1) return "two Content-Length headers";
+    if (lengths == 1 && request[http::field::content_length].find(',') != std::string_view::npos) {
+        return "a list of lengths";
+    }
+    if (codings > 1) return "two Transfer-Encoding headers";
+    if (codings == 1 && lengths == 1) return "both Content-Length and Transfer-Encoding";
+    if (codings == 1 && !beast::iequals(Trim(request[http::field::transfer_encoding]), "chunked")) {
+        return "a transfer coding other than chunked";
+    }
+    if (codings == 1 && request.version() < 11) return "a transfer coding in HTTP/1.0";
+    return nullptr;
+}
+
+HttpRequest ToRequest(Parser::value_type&& from, const std::string& sender) {
+    const std::string_view target = from.target();
+    const auto question = target.find('?');
+    HttpRequest request{.method = std::string(from.method_string()),
+                        .path = httplib::detail::decode_url(std::string(target.substr(0, question)), false),
+                        .sender = sender};
+    if (question != target.npos) request.fields = DecodeQuery(std::string(target.substr(question + 1)));
+    for (const auto& field : from) request.headers[ToLower(field.name_string())] = std::string(field.value());
+    request.body = std::move(from.body());
+    // The form's fields come last and so win: a link must not be able to replace what the player types.
+    if (ToLower(FieldOf(request.headers, "content-type")).starts_with("application/x-www-form-urlencoded")) {
+        for (auto& [name, value] : DecodeQuery(request.body)) request.fields[name] = std::move(value);
+    }
+    return request;
+}
+
+Reply ToReply(HttpResponse&& from) {
+    Reply answer(static_cast<http::status>(from.status), 11);
+    for (const auto& [name, value] : from.headers) {
+        // A line break would start a header of its own.
+        if ((name + value).find_first_of("\r\n", 0, 3) == std::string::npos) answer.set(name, value);
+    }
+    answer.body() = std::move(from.body);
+    return answer;
+}
+
+std::optional<asio::ssl::context> LoadTls(const ListenOptions& options) {
+    if (options.certificate.empty()) return std::nullopt;
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    SSL_CTX* native = tls.native_handle();
+    SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION);
+    SSL_CTX_set_options(native, SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
+    // Under TLS 1.2, only suites with forward secrecy and an authenticated cipher. TLS 1.3 has no others.
+    SSL_CTX_set_cipher_list(native, "ECDHE+AESGCM:ECDHE+CHACHA20");
+    if (SSL_CTX_use_certificate_chain_file(native, options.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(native, options.privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(native) != 1) {
         throw Error(Concat("Cannot use the certificate ", options.certificate, " with the key ", options.privateKey));
     }
     return tls;
 }
 
-void Answer(const HttpServer::Handler& handler, const httplib::Request& from, httplib::Response& to) {
-    HttpRequest request{.method = from.method, .path = from.path, .body = from.body, .sender = from.remote_addr};
-    // The form's fields come last and so win: a link must not be able to replace what the player types.
-    for (const auto& [name, value] : from.params) request.fields[name] = value;
-    for (const auto& [name, value] : from.headers) request.headers[ToLower(name)] = value;
-    try {
-        HttpResponse response = request.body.size() > HttpServer::kMaxBodyBytes ? HttpResponse{413} : handler(request);
-        to.status = response.status;
-        to.headers = {response.headers.begin(), response.headers.end()};
-        to.body = std::move(response.body);
-    } catch (const std::exception& error) {
-        Log::Error(Concat("A request could not be answered: ", error.what()));
-        to.status = 500;
-    }
+int FileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return INT32_MAX;
+    return static_cast<int>(std::min<rlim_t>(files.rlim_cur, INT32_MAX));
 }
 
-/// Gives a reason to the refusals that are made before a handler is reached.
-void Explain(const httplib::Request&, httplib::Response& response) {
-    if (!response.body.empty()) return;
-    const bool tooLarge = response.status == 413 || response.status == 414;
-    response.set_content(tooLarge                ? "The request is too large."
-                         : response.status < 500 ? "The request is malformed."
-                                                 : "The server has failed.",
-                         "text/plain");
-}
+class Peer;
+
+/// One I/O thread with the connections that it serves. They are touched on that thread alone.
+struct Shard {
+    std::unordered_set<Peer*> peers;
+    /// Those waiting for a request, or for the rest of its headers, the longest waiting first.
+    std::list<Peer*> waiting;
+    bool stopping = false;
+    /// Where refused peers' last bytes go.
+    std::array<char, 16 << 10> scratch;
+    std::thread thread;
+    /// Last, so that the connections that it still holds go first, while the lists that they leave are there.
+    asio::io_context io{1};
+};
 
 }  // namespace
 
-/// The library's server, with the connections in our hands so that they can be bounded and hung up on.
-class HttpServer::Listener : public httplib::Server {
+/// The connections, the threads that serve them and the pool that runs the handler. Its connections use it whole.
+class HttpServer::Listener {
 public:
-    Listener(const ListenOptions& options, HttpServer::Handler handler) : mTls(LoadTls(options)), mPort(options.port) {
-        const Handler answer = std::bind_front(Answer, std::move(handler));
-        Get(".*", answer).Post(".*", answer);
-        set_error_handler(Handler(Explain));
-        set_payload_max_length(kMaxBodyBytes);
-        set_tcp_nodelay(true);
-        // The library's default would let a second process share the port.
-        set_socket_options([](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            fcntl(socket, F_SETFD, FD_CLOEXEC);
-        });
-        new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-
-        if (mPort == 0) {
-            mPort = bind_to_any_port(options.host);
-        } else if (!bind_to_port(options.host, mPort)) {
-            mPort = -1;
-        }
-        if (mPort < 0) throw wm::Error(Concat("Cannot listen on ", options.host, ":", options.port));
-        ::listen(svr_sock_, SOMAXCONN);  // The library's backlog is 5.
-        mThread = std::thread([this] { listen_after_bind(); });
-    }
-
-    ~Listener() override {
-        const int listening = svr_sock_.exchange(INVALID_SOCKET);
-        shutdown(listening, SHUT_RDWR);
-        {
-            const std::scoped_lock lock(mMutex);
-            // Reading only: an answer that is under way still goes out.
-            for (const int socket : mOpen) shutdown(socket, SHUT_RD);
-        }
-        mThread.join();
-        close(listening);
-    }
+    Listener(const ListenOptions& options, Handler handler);
+    ~Listener();
 
     int Port() const { return mPort; }
 
-private:
-    bool process_and_close_socket(int socket) override {
-        std::unique_lock lock(mMutex);
-        if (svr_sock_ != INVALID_SOCKET) {
-            mOpen.insert(socket);
-            lock.unlock();
-            Serve(socket);
-            lock.lock();
-            mOpen.erase(socket);
+    void Accept();
+    /// Makes room for a newcomer on the shard's thread. False when every connection there is busy.
+    bool CloseOldestWaiting(Shard& shard);
+    bool ReserveBody(std::size_t bytes);
+    void ReleaseBody(std::size_t bytes) { mBodyBytes -= bytes; }
+    HttpResponse Answer(const HttpRequest& request);
+    void FlushLogLater();
+
+    const ListenOptions mOptions;
+    const Handler mHandler;
+    std::optional<asio::ssl::context> mTls;
+    ThrottledLog mLog;
+    int mMaxConnections = 0;
+    std::atomic<int> mOpen = 0;
+    std::atomic<std::size_t> mBodyBytes = 0;
+    std::atomic<bool> mStopping = false;
+    WorkQueue mPool;
+    std::vector<std::unique_ptr<Shard>> mShards;
+    std::size_t mNextShard = 0;
+    tcp::acceptor mAcceptor;
+    asio::steady_timer mRetry;
+    asio::steady_timer mLogFlush;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> mWork;
+    int mPort = 0;
+};
+
+namespace {
+
+/// One connection, from its first byte to its closing. It reads a request within its deadlines, has the pool answer
+/// it, writes the answer and, if the peer wishes, waits for the next request. All but the handler runs on its shard's
+/// thread.
+class Peer : public std::enable_shared_from_this<Peer> {
+public:
+    Peer(HttpServer::Listener& server, Shard& shard, tcp::socket socket) : mServer(server), mShard(shard) {
+        if (server.mTls) {
+            mSecure.emplace(std::move(socket), *server.mTls);
+        } else {
+            mPlain.emplace(std::move(socket));
         }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return true;
     }
 
-    void Serve(int socket) {
-        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(mTls ? SSL_new(mTls.get()) : nullptr, SSL_free);
-        if (mTls && (!tls || SSL_set_fd(tls.get(), socket) != 1)) return;
-        if (tls) SSL_set_accept_state(tls.get());
-        Allowance allowance{2 * kMaxBodyBytes, std::chrono::steady_clock::now() + kLongestRequest};
-        Connection connection(socket, tls.get(), allowance);
-        bool closed = false;
-        process_request(connection, true, closed, [](httplib::Request& request) {
-            // Nothing is sliced or compressed; a compressed body could unpack to any size.
-            request.ranges.clear();
-            request.headers.erase("Content-Encoding");
-            request.headers.erase("Accept-Encoding");
+    ~Peer() {
+        mShard.peers.erase(this);
+        LeaveWaiting();
+        mServer.ReleaseBody(std::exchange(mBodyBytes, 0));
+        --mServer.mOpen;
+    }
+
+    void Start() {
+        mShard.peers.insert(this);
+        beast::error_code error;
+        auto address = Lowest().socket().remote_endpoint(error).address();
+        if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+            address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        }
+        mSender = error ? "" : address.to_string();
+        if (mShard.stopping) return Close();
+        if (mServer.mOpen > mServer.mMaxConnections && !mServer.CloseOldestWaiting(mShard)) {
+            mServer.mLog.Warn("Connections at their limit", Concat("refused one from ", mSender));
+            return Close();
+        }
+        if (!mSecure) return ReadRequest();
+        mPhase = EPhase::Head;
+        MarkWaiting();
+        Lowest().expires_after(mServer.mOptions.headTime);
+        mSecure->async_handshake(asio::ssl::stream_base::server,
+                                 beast::bind_front_handler(&Peer::OnHandshake, shared_from_this()));
+    }
+
+    /// Hangs up at once. Whatever is under way ends with an error.
+    void Close() {
+        if (mPhase == EPhase::Closed) return;
+        LeaveWaiting();
+        mPhase = EPhase::Closed;
+        beast::error_code ignored;
+        Lowest().socket().shutdown(tcp::socket::shutdown_both, ignored);
+        Lowest().close();
+    }
+
+    /// Whether the peer waits for its answer or is being sent it: those are let finish when the server stops.
+    bool IsAnswered() const { return mPhase == EPhase::Handling || mPhase == EPhase::Writing; }
+
+    Clock::time_point WaitingSince() const { return mWaitingSince; }
+
+private:
+    enum class EPhase { Idle, Head, Body, Handling, Writing, Lingering, Closed };
+
+    beast::tcp_stream& Lowest() { return mSecure ? beast::get_lowest_layer(*mSecure) : *mPlain; }
+
+    template <class Act>
+    void WithStream(Act act) {
+        if (mSecure) {
+            act(*mSecure);
+        } else {
+            act(*mPlain);
+        }
+    }
+
+    void MarkWaiting() {
+        LeaveWaiting();
+        mWaitingSince = Clock::now();
+        mWaitingAt = mShard.waiting.insert(mShard.waiting.end(), this);
+    }
+
+    void LeaveWaiting() {
+        if (mWaitingAt) mShard.waiting.erase(*std::exchange(mWaitingAt, std::nullopt));
+    }
+
+    void OnHandshake(beast::error_code error) {
+        if (mPhase == EPhase::Closed) return;
+        if (error) {
+            if (error != beast::error::timeout && error != asio::error::eof) {
+                mServer.mLog.Warn("TLS handshake failed", Concat(mSender, ": ", error.message()));
+            } else if (error == beast::error::timeout) {
+                mServer.mLog.Warn("Slow request", Concat(mSender, " did not finish its TLS handshake in time"));
+            }
+            return Close();
+        }
+        ReadRequest();
+    }
+
+    void ReadRequest() {
+        mParser.emplace();
+        mParser->header_limit(HttpServer::kMaxHeadBytes);
+        mParser->body_limit(HttpServer::kMaxBodyBytes);
+        // Bytes that came with the previous request already belong to this one.
+        mPhase = mBuffer.size() > 0 ? EPhase::Head : EPhase::Idle;
+        mDeadline = Clock::now() + (mPhase == EPhase::Idle ? mServer.mOptions.idleTime : mServer.mOptions.headTime);
+        MarkWaiting();
+        Parse();
+    }
+
+    /// Reads what is there, byte by byte if it comes so, for the parser's own reading would report nothing until the
+    /// headers were whole.
+    void ReadSome() {
+        if (mBuffer.size() >= mBuffer.max_size()) return Refuse(431, "Oversized request", "headers over the limit");
+        Lowest().expires_at(mDeadline);
+        const auto room = mBuffer.prepare(std::min<std::size_t>(kReadBytes, mBuffer.max_size() - mBuffer.size()));
+        WithStream([&](auto& stream) {
+            stream.async_read_some(room, beast::bind_front_handler(&Peer::OnRead, shared_from_this()));
         });
     }
 
-    TlsContext mTls;
-    int mPort;
-    std::mutex mMutex;
-    std::set<int> mOpen;
-    std::thread mThread;
+    void OnRead(beast::error_code error, std::size_t bytes) {
+        if (mPhase == EPhase::Closed) return;
+        if (error == beast::error::timeout) {
+            if (mPhase != EPhase::Idle) {
+                mServer.mLog.Warn("Slow request", Concat(mSender, " did not send its ",
+                                                         mPhase == EPhase::Head ? "headers" : "body", " in time"));
+            }
+            return Close();
+        }
+        if (error) return Close();
+        mBuffer.commit(bytes);
+        if (mPhase == EPhase::Idle && bytes > 0) {
+            mPhase = EPhase::Head;
+            mDeadline = Clock::now() + mServer.mOptions.headTime;
+        }
+        Parse();
+    }
+
+    /// Gives the parser what has come, and acts on what it makes of it.
+    void Parse() {
+        while (mBuffer.size() > 0 && !mParser->is_done()) {
+            beast::error_code error;
+            const std::size_t used = mParser->put(mBuffer.data(), error);
+            mBuffer.consume(used);
+            if (error == http::error::need_more) break;
+            if (error == http::error::body_limit) return Refuse(413, "Oversized request", "a body over the limit");
+            if (error == http::error::header_limit) return Refuse(431, "Oversized request", "headers over the limit");
+            if (error) return Refuse(400, "Malformed request", error.message());
+            if (mPhase == EPhase::Head && mParser->is_header_done() && !StartBody()) return;
+        }
+        if (mParser->is_done()) return Dispatch();
+        ReadSome();
+    }
+
+    /// Checks the headers and makes room for the body. False when the request has been refused.
+    bool StartBody() {
+        if (const char* problem = FramingProblem(mParser->get())) {
+            Refuse(400, "Malformed request", problem);
+            return false;
+        }
+        const auto length = mParser->content_length();
+        const std::size_t body = length ? *length : mParser->chunked() ? HttpServer::kMaxBodyBytes : 0;
+        if (!mServer.ReserveBody(body)) {
+            Refuse(503, "Server busy", "no memory left for bodies");
+            return false;
+        }
+        mBodyBytes = body;
+        mPhase = EPhase::Body;
+        mDeadline = Clock::now() + mServer.mOptions.bodyTime;
+        LeaveWaiting();
+        return true;
+    }
+
+    void Dispatch() {
+        if (mParser->get().method() != http::verb::get && mParser->get().method() != http::verb::post) {
+            mKeepAlive = false;
+            return Respond(Explained(405));
+        }
+        mKeepAlive = mParser->get().keep_alive();
+        mPhase = EPhase::Handling;
+        auto request = std::make_shared<HttpRequest>(ToRequest(mParser->release(), mSender));
+        mParser.reset();
+        // Only the shard's thread may let go of the peer, so the job hands it back there.
+        WorkQueue::Job job = [peer = shared_from_this(), request](bool run) mutable {
+            HttpResponse response = run ? peer->mServer.Answer(*request) : Explained(503);
+            Shard& shard = peer->mShard;
+            asio::post(shard.io, [peer = std::move(peer), response = std::move(response)]() mutable {
+                peer->Respond(std::move(response));
+            });
+        };
+        if (!mServer.mPool.TryPost(job)) {
+            mServer.mLog.Warn("Server busy", Concat("refused a request from ", mSender));
+            mKeepAlive = false;
+            Respond(Explained(503));
+        }
+    }
+
+    void Refuse(int status, std::string_view kind, std::string_view problem) {
+        mServer.mLog.Warn(kind, Concat(mSender, ": ", problem));
+        mKeepAlive = false;
+        Respond(Explained(status));
+    }
+
+    void Respond(HttpResponse&& response) {
+        mServer.ReleaseBody(std::exchange(mBodyBytes, 0));
+        if (mPhase == EPhase::Closed) return;
+        LeaveWaiting();
+        mAnswer.emplace(ToReply(std::move(response)));
+        mAnswer->keep_alive(mKeepAlive && !mShard.stopping);
+        mAnswer->prepare_payload();
+        mPhase = EPhase::Writing;
+        Lowest().expires_after(mServer.mOptions.bodyTime);
+        WithStream([this](auto& stream) {
+            http::async_write(stream, *mAnswer, beast::bind_front_handler(&Peer::OnWritten, shared_from_this()));
+        });
+    }
+
+    void OnWritten(beast::error_code error, std::size_t) {
+        if (mPhase == EPhase::Closed) return;
+        const bool again = mAnswer->keep_alive();
+        mAnswer.reset();
+        if (error || mShard.stopping) return Close();
+        if (again) return ReadRequest();
+        Linger();
+    }
+
+    /// Closes the sending side and reads what still comes, up to a limit: closing with bytes unread would reset the
+    /// connection and could lose the answer before the peer reads it.
+    void Linger() {
+        mPhase = EPhase::Lingering;
+        beast::error_code ignored;
+        Lowest().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        Lowest().expires_after(kLingerTime);
+        mLingered = 0;
+        DrainSome();
+    }
+
+    void DrainSome() {
+        Lowest().async_read_some(asio::buffer(mShard.scratch), [peer = shared_from_this()](auto error, auto bytes) {
+            if (peer->mPhase == EPhase::Closed) return;
+            peer->mLingered += bytes;
+            if (error || peer->mLingered > kLingerBytes) return peer->Close();
+            peer->DrainSome();
+        });
+    }
+
+    HttpServer::Listener& mServer;
+    Shard& mShard;
+    std::optional<beast::tcp_stream> mPlain;
+    std::optional<beast::ssl_stream<beast::tcp_stream>> mSecure;
+    std::string mSender;
+    EPhase mPhase = EPhase::Idle;
+    Clock::time_point mDeadline;
+    Clock::time_point mWaitingSince;
+    std::optional<std::list<Peer*>::iterator> mWaitingAt;
+    beast::flat_buffer mBuffer{HttpServer::kMaxHeadBytes + kReadBytes};
+    std::optional<Parser> mParser;
+    std::size_t mBodyBytes = 0;
+    bool mKeepAlive = false;
+    std::optional<Reply> mAnswer;
+    std::size_t mLingered = 0;
 };
+
+}  // namespace
+
+HttpServer::Listener::Listener(const ListenOptions& options, Handler handler)
+    : mOptions(options),
+      mHandler(std::move(handler)),
+      mTls(LoadTls(options)),
+      mMaxConnections(std::max(1, std::min(options.maxConnections, FileLimit() - kSpareFiles))),
+      mPool(options.threads, options.queueLength),
+      mShards([&] {
+          std::vector<std::unique_ptr<Shard>> shards;
+          for (int i = 0; i < std::max(options.ioThreads, 1); ++i) shards.push_back(std::make_unique<Shard>());
+          return shards;
+      }()),
+      mAcceptor(mShards[0]->io),
+      mRetry(mShards[0]->io),
+      mLogFlush(mShards[0]->io) {
+    beast::error_code error;
+    tcp::resolver resolver(mShards[0]->io);
+    const auto found = resolver.resolve(options.host, ToText(options.port), tcp::resolver::numeric_service, error);
+    if (!error && !found.empty()) {
+        const tcp::endpoint endpoint = *found.begin();
+        // Not shared with a second process, and not handed to the programs that the game starts.
+        mAcceptor.open(endpoint.protocol(), error);
+        if (!error) fcntl(mAcceptor.native_handle(), F_SETFD, FD_CLOEXEC);
+        if (!error) mAcceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error) mAcceptor.bind(endpoint, error);
+        if (!error) mAcceptor.listen(asio::socket_base::max_listen_connections, error);
+    }
+    if (error || found.empty()) throw Error(Concat("Cannot listen on ", options.host, ":", options.port));
+    mPort = mAcceptor.local_endpoint().port();
+
+    Accept();
+    FlushLogLater();
+    for (auto& shard : mShards) {
+        mWork.push_back(asio::make_work_guard(shard->io));
+        shard->thread = std::thread([&io = shard->io] {
+            for (;;) {
+                try {
+                    io.run();
+                    return;
+                } catch (const std::exception& failure) {
+                    Log::Error(Concat("The server's connections failed: ", failure.what()));
+                }
+            }
+        });
+    }
+}
+
+HttpServer::Listener::~Listener() {
+    mStopping = true;
+    asio::post(mShards[0]->io, [this] {
+        beast::error_code ignored;
+        mAcceptor.close(ignored);
+        mRetry.cancel();
+        mLogFlush.cancel();
+    });
+    for (auto& shard : mShards) {
+        asio::post(shard->io, [&shard = *shard] {
+            shard.stopping = true;
+            const std::vector<Peer*> peers(shard.peers.begin(), shard.peers.end());
+            for (Peer* peer : peers) {
+                if (!peer->IsAnswered()) peer->Close();
+            }
+        });
+    }
+    mPool.Stop();
+    mWork.clear();
+    for (auto& shard : mShards) shard->thread.join();
+}
+
+void HttpServer::Listener::Accept() {
+    Shard& shard = *mShards[mNextShard++ % mShards.size()];
+    mAcceptor.async_accept(shard.io, [this, &shard](beast::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted || mStopping) return;
+        if (error) {
+            // Out of descriptors, most likely: try again once some have been closed.
+            mLog.Warn("Cannot accept a connection", error.message());
+            mRetry.expires_after(std::chrono::milliseconds(100));
+            mRetry.async_wait([this](beast::error_code waited) {
+                if (!waited) Accept();
+            });
+            return;
+        }
+        fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
+        socket.set_option(tcp::no_delay(true), error);
+        ++mOpen;
+        auto peer = std::make_shared<Peer>(*this, shard, std::move(socket));
+        asio::post(shard.io, [peer = std::move(peer)] { peer->Start(); });
+        Accept();
+    });
+}
+
+bool HttpServer::Listener::CloseOldestWaiting(Shard& shard) {
+    if (shard.waiting.empty()) return false;
+    Peer* oldest = shard.waiting.front();
+    const auto waited = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - oldest->WaitingSince());
+    mLog.Warn("Connections at their limit", Concat("closed one that had waited ", waited.count(), " s for a request"));
+    oldest->Close();
+    return true;
+}
+
+bool HttpServer::Listener::ReserveBody(std::size_t bytes) {
+    if (mBodyBytes.fetch_add(bytes) + bytes <= kBodyBudgetBytes) return true;
+    mBodyBytes -= bytes;
+    return false;
+}
+
+HttpResponse HttpServer::Listener::Answer(const HttpRequest& request) {
+    try {
+        return mHandler(request);
+    } catch (const std::exception& error) {
+        Log::Error(Concat("A request could not be answered: ", error.what()));
+        return Explained(500);
+    }
+}
+
+void HttpServer::Listener::FlushLogLater() {
+    mLogFlush.expires_after(kLogFlushPeriod);
+    mLogFlush.async_wait([this](beast::error_code error) {
+        if (error) return;
+        mLog.Flush();
+        FlushLogLater();
+    });
+}
 
 HttpServer::HttpServer(const ListenOptions& options, Handler handler)
     : mListener(std::make_unique<Listener>(options, std::move(handler))) {

@@ -1,0 +1,192 @@
+#include "platform/http/server.h"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "engine/base/format.h"
+#include "engine/base/temp_folder.h"
+#include "platform/http/client.h"
+#include "platform/http/throttled_log.h"
+#include "tests/support/logged_errors.h"
+#include "tools/process/child_process.h"
+
+namespace wm {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A raw connection to a server on the loopback, which gives up reading after a few seconds.
+class RawPeer {
+public:
+    explicit RawPeer(const std::string& address) : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in to{AF_INET, htons(Url::Parse(address).port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(mSocket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const timeval patience{5, 0};
+        setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
+    ~RawPeer() { close(mSocket); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    bool Send(std::string_view bytes) const {
+        return send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// Until the server hangs up; none when it does not within the patience.
+    std::optional<std::string> ReadToEnd() const {
+        std::string answer;
+        char bytes[4096];
+        for (ssize_t count = 0; (count = recv(mSocket, bytes, sizeof bytes, 0)) != 0;) {
+            if (count < 0) return std::nullopt;
+            answer.append(bytes, count);
+        }
+        return answer;
+    }
+
+    int Socket() const { return mSocket; }
+
+private:
+    int mSocket;
+};
+
+/// The status of a raw answer; 0 when there is none.
+int StatusOf(const std::optional<std::string>& answer) {
+    return answer && answer->starts_with("HTTP/1.1 ") ? std::atoi(answer->c_str() + 9) : 0;
+}
+
+class HttpServerTest : public testing::Test {
+protected:
+    std::atomic<int> mAnswered = 0;
+    const HttpServer mServer{{.threads = 1, .idleTime = 2s, .headTime = 2s}, [this](const HttpRequest& request) {
+                                 ++mAnswered;
+                                 return HttpResponse{.body = request.body};
+                             }};
+};
+
+TEST_F(HttpServerTest, AmbiguousFramingIsRefusedBeforeTheHandler) {
+    const std::pair<std::string, int> cases[] = {
+        {"Content-Length: 2\r\n\r\n{}", 200},
+        {"Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 200},
+        {"Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {"Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+        {"Content-Length: 2, 2\r\n\r\n{}", 400},
+        {"Content-Length: +2\r\n\r\n{}", 400},
+        {"Content-Length : 2\r\n\r\n{}", 400},
+        {"Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n0\r\n\r\n", 400},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"Transfer-Encoding: identity\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+        {"Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 400},
+        {"Transfer-Encoding: chunked, identity\r\n\r\n0\r\n\r\n", 400},
+        {"Content-Length: 2\n\n{}", 400},
+        {"Content-Length: 2000000\r\n\r\n{}", 413},
+    };
+    for (const auto& [rest, status] : cases) {
+        const RawPeer peer(mServer.Address());
+        peer.Send("POST /echo HTTP/1.1\r\nHost: test\r\nConnection: close\r\n" + rest);
+        const std::string answer = peer.ReadToEnd().value_or("");
+        EXPECT_EQ(StatusOf(answer), status) << rest;
+        if (status == 200) {
+            EXPECT_THAT(answer, testing::EndsWith("\r\n\r\n{}"));
+        }
+    }
+    EXPECT_EQ(mAnswered, 2);
+    EXPECT_GE(test::CountLogged("Malformed request: 127.0.0.1: "), 10);
+}
+
+TEST_F(HttpServerTest, SlowPeerIsCutAtItsDeadlineAndIdleOnesHoldUpNoOne) {
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<RawPeer>(mServer.Address()));
+    const RawPeer slow(mServer.Address());
+    slow.Send("POST /echo HTTP/1.1\r\nHost: test\r\nX-Slow: ");
+
+    // With one thread for the handler, a server that gave each connection a thread would still be waiting.
+    EXPECT_EQ(SendHttp({.url = mServer.Address() + "/echo", .body = "{}", .timeout = 1s}).body, "{}");
+
+    const timeval tick{0, 100'000};
+    setsockopt(slow.Socket(), SOL_SOCKET, SO_RCVTIMEO, &tick, sizeof tick);
+    int drips = 0;
+    char byte = 0;
+    while (drips < 100 && slow.Send("x") && recv(slow.Socket(), &byte, 1, 0) < 0) ++drips;
+    EXPECT_GT(drips, 5);
+    EXPECT_LT(drips, 50) << "a byte every 0.1 s keeps the peer only until its headers are due, 2 s after the first";
+    EXPECT_EQ(test::CountLogged("Slow request: 127.0.0.1 did not send its headers in time"), 1);
+}
+
+TEST_F(HttpServerTest, ConnectionsBeyondTheLimitCloseTheLongestWaiting) {
+    const HttpServer server({.maxConnections = 3}, [](const HttpRequest&) { return HttpResponse{}; });
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < 5; ++i) {
+        peers.push_back(std::make_unique<RawPeer>(server.Address()));
+        // Each is accepted in turn, so that the order of waiting is the order here.
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(peers[0]->ReadToEnd(), "");
+    EXPECT_EQ(peers[1]->ReadToEnd(), "");
+    peers[4]->Send("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(StatusOf(peers[4]->ReadToEnd()), 200);
+}
+
+/// Whether a client that offers only `suites` of `version` completes a handshake with the server.
+bool Handshakes(const std::string& address, int version, const char* suites) {
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_min_proto_version(context.get(), version);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    if (version < TLS1_3_VERSION) SSL_CTX_set_cipher_list(context.get(), suites);
+    if (version == TLS1_3_VERSION) SSL_CTX_set_ciphersuites(context.get(), suites);
+    const RawPeer peer(address);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+    SSL_set_fd(tls.get(), peer.Socket());
+    return SSL_connect(tls.get()) == 1;
+}
+
+TEST(HttpServerTlsTest, OffersOnlyForwardSecretAuthenticatedSuites) {
+    const TempFolder folder;
+    const std::string certificate = folder.Path("cert.pem"), key = folder.Path("key.pem");
+    ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test", "-keyout",
+                            key, "-out", certificate})
+                  .Wait(),
+              0);
+    const HttpServer server({.certificate = certificate, .privateKey = key},
+                            [](const HttpRequest&) { return HttpResponse{}; });
+
+    const std::tuple<int, const char*, bool> cases[] = {
+        {TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256", true},  {TLS1_2_VERSION, "ECDHE-RSA-AES256-GCM-SHA384", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true},  {TLS1_2_VERSION, "AES128-SHA", false},
+        {TLS1_2_VERSION, "AES256-GCM-SHA384", false},           {TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA", false},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES256-SHA384", false},     {TLS1_2_VERSION, "DHE-RSA-AES128-GCM-SHA256", false},
+        {TLS1_1_VERSION, "ECDHE-RSA-AES128-SHA", false},        {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
+        {TLS1_3_VERSION, "TLS_CHACHA20_POLY1305_SHA256", true},
+    };
+    for (const auto& [version, suites, accepted] : cases) {
+        EXPECT_EQ(Handshakes(server.Address(), version, suites), accepted) << version << " " << suites;
+    }
+}
+
+TEST(ThrottledLogTest, FloodOfAKindIsCountedOnceItsMinuteIsOver) {
+    auto now = std::chrono::steady_clock::time_point();
+    {
+        ThrottledLog log(3, [&] { return now; });
+        for (int i = 0; i < 10; ++i) log.Warn("Malformed request", Concat("from 10.0.0.", i));
+        log.Warn("Slow request", "from 10.0.0.1");
+        EXPECT_EQ(test::CountLogged("Malformed request: from"), 3);
+        EXPECT_EQ(test::CountLogged("Malformed request: 7 more in a minute"), 0);
+
+        now += 61s;
+        log.Flush();
+        EXPECT_EQ(test::CountLogged("Malformed request: 7 more in a minute"), 1);
+        for (int i = 0; i < 4; ++i) log.Warn("Malformed request", "from 10.0.0.9");
+        EXPECT_EQ(test::CountLogged("Malformed request: from"), 6);
+    }
+    EXPECT_EQ(test::CountLogged("Malformed request: 1 more in a minute"), 1);
+    EXPECT_EQ(test::CountLogged("Slow request"), 1);
+}
+
+}  // namespace
+}  // namespace wm
