@@ -28,6 +28,10 @@ wm_layer(engine FOLDERS src/engine EXCEPT src/engine/base src/engine/core USES e
                  PkgConfig::OPENAL PkgConfig::STB PkgConfig::THEORA)
 wm_layer(platform FOLDERS src/platform USES engine_core
          PRIVATE PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::SODIUM OpenSSL::SSL)
+# The thread checker cannot see a fence, and g++ warns of the few that Asio makes.
+if(WILDMARCH_SANITIZERS MATCHES thread)
+    set_source_files_properties(src/platform/http/server.cpp PROPERTIES COMPILE_OPTIONS -Wno-tsan)
+endif()
 wm_layer(foundation_core FOLDERS src/foundation EXCEPT src/foundation/view USES engine_core)
 wm_layer(foundation FOLDERS src/foundation/view USES foundation_core engine)
 wm_layer(profile FOLDERS src/profile USES foundation_core)

@@ -116,7 +116,10 @@ TEST_F(HttpServerTest, SlowPeerIsCutAtItsDeadlineAndIdleOnesHoldUpNoOne) {
     while (drips < 100 && slow.Send("x") && recv(slow.Socket(), &byte, 1, 0) < 0) ++drips;
     EXPECT_GT(drips, 5);
     EXPECT_LT(drips, 50) << "a byte every 0.1 s keeps the peer only until its headers are due, 2 s after the first";
-    EXPECT_EQ(test::CountLogged("Slow request: 127.0.0.1 did not send its headers in time"), 1);
+    // The connection closes as the deadline passes, and the line follows.
+    const auto logged = [] { return test::CountLogged("Slow request: 127.0.0.1 did not send its headers in time"); };
+    for (int wait = 0; wait < 100 && logged() == 0; ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(logged(), 1);
 }
 
 TEST_F(HttpServerTest, ConnectionsBeyondTheLimitCloseTheLongestWaiting) {
