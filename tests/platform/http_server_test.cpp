@@ -122,6 +122,16 @@ TEST_F(HttpServerTest, SlowPeerIsCutAtItsDeadlineAndIdleOnesHoldUpNoOne) {
     EXPECT_EQ(logged(), 1);
 }
 
+TEST_F(HttpServerTest, BodiesThatAreOnlyAnnouncedTakeNoRoomFromOthers) {
+    // Together they announce more than all bodies may hold at once.
+    std::vector<std::unique_ptr<RawPeer>> announcing;
+    for (int i = 0; i < 140; ++i) {
+        announcing.push_back(std::make_unique<RawPeer>(mServer.Address()));
+        announcing.back()->Send("POST /echo HTTP/1.1\r\nHost: test\r\nContent-Length: 1048576\r\n\r\n{");
+    }
+    EXPECT_EQ(SendHttp({.url = mServer.Address() + "/echo", .body = "{}"}).status, 200);
+}
+
 TEST_F(HttpServerTest, ConnectionsBeyondTheLimitCloseTheLongestWaiting) {
     const HttpServer server({.maxConnections = 3}, [](const HttpRequest&) { return HttpResponse{}; });
     std::vector<std::unique_ptr<RawPeer>> peers;

@@ -33,10 +33,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
-using Parser = http::request_parser<http::string_body>;
+/// The body grows as it comes, so that memory is taken for the bytes received, not for the length announced.
+using Parser = http::request_parser<http::basic_dynamic_body<beast::flat_buffer>>;
 using Reply = http::response<http::string_body>;
 
-/// Memory for bodies, across all connections: a body counts from its headers until it is answered.
+/// Memory for bodies, across all connections: a body counts from its first byte until it is answered.
 constexpr std::size_t kBodyBudgetBytes = 128 << 20;
 /// How long and how much a refused peer may go on sending, so that it gets to read why before the connection closes.
 constexpr auto kLingerTime = std::chrono::seconds(2);
@@ -44,7 +45,9 @@ constexpr std::size_t kLingerBytes = 2 * HttpServer::kMaxBodyBytes;
 /// Descriptors kept back from the connections, for the database, the log and the like.
 constexpr int kSpareFiles = 64;
 constexpr auto kLogFlushPeriod = std::chrono::seconds(10);
+/// The most read at once, and the least: a peer that waits or trickles is given little room.
 constexpr std::size_t kReadBytes = 16 << 10;
+constexpr std::size_t kFirstReadBytes = 1 << 10;
 
 /// Threads that run jobs from a queue of bounded length. A job is told whether it may run: those still queued when the
 /// pool stops are told not to, so that they can give up what they hold.
@@ -140,7 +143,7 @@ HttpRequest ToRequest(Parser::value_type&& from, const std::string& sender) {
                         .sender = sender};
     if (question != target.npos) request.fields = DecodeQuery(std::string(target.substr(question + 1)));
     for (const auto& field : from) request.headers[ToLower(field.name_string())] = std::string(field.value());
-    request.body = std::move(from.body());
+    request.body = beast::buffers_to_string(from.body().data());
     // The form's fields come last and so win: a link must not be able to replace what the player types.
     if (ToLower(FieldOf(request.headers, "content-type")).starts_with("application/x-www-form-urlencoded")) {
         for (auto& [name, value] : DecodeQuery(request.body)) request.fields[name] = std::move(value);
@@ -328,6 +331,7 @@ private:
 
     void ReadRequest() {
         mParser.emplace();
+        if (mBuffer.size() == 0) mBuffer.shrink_to_fit();
         mParser->header_limit(HttpServer::kMaxHeadBytes);
         mParser->body_limit(HttpServer::kMaxBodyBytes);
         // Bytes that came with the previous request already belong to this one.
@@ -342,7 +346,8 @@ private:
     void ReadSome() {
         if (mBuffer.size() >= mBuffer.max_size()) return Refuse(431, "Oversized request", "headers over the limit");
         Lowest().expires_at(mDeadline);
-        const auto room = mBuffer.prepare(std::min<std::size_t>(kReadBytes, mBuffer.max_size() - mBuffer.size()));
+        const std::size_t wanted = mPhase == EPhase::Body ? kReadBytes : std::max(kFirstReadBytes, mBuffer.size());
+        const auto room = mBuffer.prepare(std::min(wanted, mBuffer.max_size() - mBuffer.size()));
         WithStream([&](auto& stream) {
             stream.async_read_some(room, beast::bind_front_handler(&Peer::OnRead, shared_from_this()));
         });
@@ -377,27 +382,33 @@ private:
             if (error == http::error::header_limit) return Refuse(431, "Oversized request", "headers over the limit");
             if (error) return Refuse(400, "Malformed request", error.message());
             if (mPhase == EPhase::Head && mParser->is_header_done() && !StartBody()) return;
+            if (mPhase == EPhase::Body && !HoldBody()) return;
         }
         if (mParser->is_done()) return Dispatch();
         ReadSome();
     }
 
-    /// Checks the headers and makes room for the body. False when the request has been refused.
+    /// Checks the headers. False when the request has been refused.
     bool StartBody() {
         if (const char* problem = FramingProblem(mParser->get())) {
             Refuse(400, "Malformed request", problem);
             return false;
         }
-        const auto length = mParser->content_length();
-        const std::size_t body = length ? *length : mParser->chunked() ? HttpServer::kMaxBodyBytes : 0;
-        if (!mServer.ReserveBody(body)) {
-            Refuse(503, "Server busy", "no memory left for bodies");
-            return false;
-        }
-        mBodyBytes = body;
         mPhase = EPhase::Body;
         mDeadline = Clock::now() + mServer.mOptions.bodyTime;
         LeaveWaiting();
+        return true;
+    }
+
+    /// Counts the body's memory against all bodies' share. False when there is none left and it has been refused.
+    bool HoldBody() {
+        const std::size_t held = mParser->get().body().capacity();
+        if (held <= mBodyBytes) return true;
+        if (!mServer.ReserveBody(held - mBodyBytes)) {
+            Refuse(503, "Server busy", "no memory left for bodies");
+            return false;
+        }
+        mBodyBytes = held;
         return true;
     }
 
