@@ -189,15 +189,15 @@ TEST(ThrottledLogTest, FloodOfAKindIsCountedOnceItsMinuteIsOver) {
         for (int i = 0; i < 10; ++i) log.Warn("Malformed request", Concat("from 10.0.0.", i));
         log.Warn("Slow request", "from 10.0.0.1");
         EXPECT_EQ(test::CountLogged("Malformed request: from"), 3);
-        EXPECT_EQ(test::CountLogged("Malformed request: 7 more in a minute"), 0);
+        EXPECT_EQ(test::CountLogged(R"(Left out of the log in a minute: 7 more of "Malformed request")"), 0);
 
         now += 61s;
         log.Flush();
-        EXPECT_EQ(test::CountLogged("Malformed request: 7 more in a minute"), 1);
+        EXPECT_EQ(test::CountLogged(R"(Left out of the log in a minute: 7 more of "Malformed request")"), 1);
         for (int i = 0; i < 4; ++i) log.Warn("Malformed request", "from 10.0.0.9");
         EXPECT_EQ(test::CountLogged("Malformed request: from"), 6);
     }
-    EXPECT_EQ(test::CountLogged("Malformed request: 1 more in a minute"), 1);
+    EXPECT_EQ(test::CountLogged(R"(Left out of the log in a minute: 1 more of "Malformed request")"), 1);
     EXPECT_EQ(test::CountLogged("Slow request"), 1);
 }
 

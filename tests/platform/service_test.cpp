@@ -285,10 +285,12 @@ TEST_F(ServiceTest, RefusalsAreLoggedWithoutSecretsAndAtABoundedRate) {
     }
 
     for (int call = 0; call < 50; ++call) Post("name/get", unknownToken);
-    EXPECT_EQ(test::CountLogged("Refused /api/name/get"), 18) << "20 a minute for each status";
+    EXPECT_EQ(test::CountLogged("Refused /api/name/get"), 18) << "20 a minute for each reason";
     mNow += 60;
     Post("name/get", unknownToken);
-    EXPECT_EQ(test::CountLogged("Left out of the log: 32 more refusals with status 401."), 1);
+    EXPECT_EQ(
+        test::CountLogged(R"(Left out of the log in a minute: 32 more of "The token is not valid or has expired.")"),
+        1);
     EXPECT_EQ(test::CountLogged("Refused /api/name/get"), 19);
 }
 

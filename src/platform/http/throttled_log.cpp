@@ -5,7 +5,7 @@
 
 namespace wm {
 
-void ThrottledLog::Warn(std::string_view kind, std::string_view detail) {
+void ThrottledLog::WarnLine(std::string_view kind, std::string_view line) {
     Flush(false);
     const std::scoped_lock lock(mMutex);
     auto found = mKinds.find(kind);
@@ -13,7 +13,7 @@ void ThrottledLog::Warn(std::string_view kind, std::string_view detail) {
     Minute& minute = found->second;
     if (minute.lines < mLinesPerMinute) {
         ++minute.lines;
-        Log::Warning(Concat(kind, ": ", detail));
+        Log::Warning(line);
     } else {
         ++minute.unlogged;
     }
@@ -28,7 +28,10 @@ void ThrottledLog::Flush(bool all) {
             ++kind;
             continue;
         }
-        if (minute.unlogged > 0) Log::Warning(Concat(kind->first, ": ", minute.unlogged, " more in a minute"));
+        if (minute.unlogged > 0) {
+            Log::Warning(
+                Concat("Left out of the log in a minute: ", minute.unlogged, " more of \"", kind->first, "\""));
+        }
         kind = mKinds.erase(kind);
     }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/format.h"
+
 namespace wm {
 
 /// Warnings that a peer can provoke at will, such as malformed requests or failed sign-ins. Each kind gets so many
@@ -25,7 +27,9 @@ public:
 
     /// Logs "kind: detail" as a warning, or counts it. The detail must hold nothing secret: no password, code, token
     /// or body, only such things as the sender's address and what was wrong.
-    void Warn(std::string_view kind, std::string_view detail);
+    void Warn(std::string_view kind, std::string_view detail) { WarnLine(kind, Concat(kind, ": ", detail)); }
+    /// Logs the line as it is, or counts it among those of its kind. The same rule for secrets holds.
+    void WarnLine(std::string_view kind, std::string_view line);
     /// Logs the counts of the minutes that are over; Warn does this too.
     void Flush() { Flush(false); }
 

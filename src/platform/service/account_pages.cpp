@@ -50,9 +50,8 @@ std::string LoginOf(const HttpRequest& request) {
 }  // namespace
 
 template <class Submit>
-HttpResponse AccountPages::RunForm(const HttpRequest& request, const std::string& sender, int64_t now,
-                                   std::string_view heading, std::string_view introduction, std::string_view buttons,
-                                   Submit submit) {
+HttpResponse AccountPages::RunForm(const HttpRequest& request, const std::string& sender, std::string_view heading,
+                                   std::string_view introduction, std::string_view buttons, Submit submit) {
     const auto form = [&](int status, std::string_view problem) {
         const std::string login = EscapeHtml(FieldOf(request.fields, "login"));
         return Page(status, heading, Format(kForm, introduction, EscapeHtml(problem), login, buttons));
@@ -61,10 +60,10 @@ HttpResponse AccountPages::RunForm(const HttpRequest& request, const std::string
         return request.method == "POST" ? submit() : form(200, "");
     } catch (const Refusal& refusal) {
         const std::string login = ToLower(Trim(FieldOf(request.fields, "login")));
-        mLog.Write(refusal.Status(),
-                   Concat("Refused ", request.path, " from ", sender,
-                          IsWord(login, 3, 32) ? " for the account " + login : "", ": ", refusal.what()),
-                   now);
+        // Counted by reason, so that a flood of one kind of refusal hides no lockout.
+        mLog.WarnLine(refusal.what(),
+                      Concat("Refused ", request.path, " from ", sender,
+                             IsWord(login, 3, 32) ? " for the account " + login : "", ": ", refusal.what()));
         return form(refusal.Status(), refusal.what());
     }
 }
@@ -74,7 +73,8 @@ HttpResponse AccountPages::SignIn(const HttpRequest& request, const std::string&
     const std::string state = FieldOf(request.fields, "state");
     const std::string challenge = FieldOf(request.fields, "code_challenge");
     if (!IsGameRedirect(redirect) || !IsWord(state, 16, 128) || !IsWord(challenge, kTokenLength, kTokenLength)) {
-        mLog.Write(400, Concat("Refused ", kSignInPath, " from ", sender, ": the link is malformed."), now);
+        mLog.WarnLine("A malformed sign-in link",
+                      Concat("Refused ", kSignInPath, " from ", sender, ": the link is malformed."));
         return BadSignInLinkPage();
     }
     const auto backToGame = [&](const std::string& name, const std::string& value) {
@@ -83,7 +83,7 @@ HttpResponse AccountPages::SignIn(const HttpRequest& request, const std::string&
     const char* introduction = mEmbedded ? "No server is set up, so your account, its saved progress and its scores "
                                            "all stay on this computer."
                                          : "Keep your progress in the cloud and take your place on the leaderboards.";
-    return RunForm(request, sender, now, "Sign in", introduction, kSignInButtons, [&] {
+    return RunForm(request, sender, "Sign in", introduction, kSignInButtons, [&] {
         const std::string choice = FieldOf(request.fields, "choice");
         if (choice == "cancel") return backToGame("error", "access_denied");
         const std::string playerId =
@@ -99,7 +99,7 @@ HttpResponse AccountPages::Delete(const HttpRequest& request, const std::string&
     const char* warning =
         "This removes the account with its cloud save and all its scores, and cannot be undone. "
         "The progress kept by the game itself stays.";
-    return RunForm(request, sender, now, "Delete your account", warning, kDeleteButton, [&] {
+    return RunForm(request, sender, "Delete your account", warning, kDeleteButton, [&] {
         const std::string playerId = Authenticate(request, sender, now);
         Transaction db(mDatabase, now);
         db.Run("DELETE FROM players WHERE id = ?", {playerId});

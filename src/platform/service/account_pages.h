@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/http/message.h"
+#include "platform/http/throttled_log.h"
 #include "platform/service/attempt_limiter.h"
 #include "platform/service/database.h"
-#include "platform/service/refusal_log.h"
 
 namespace wm::online {
 
@@ -17,7 +17,7 @@ inline constexpr std::string_view kRedirectPath = "/signed-in";
 class AccountPages {
 public:
     /// `embedded` makes the sign-in page say that everything stays on this computer.
-    AccountPages(Database& database, RefusalLog& log, bool embedded)
+    AccountPages(Database& database, ThrottledLog& log, bool embedded)
         : mDatabase(database), mLog(log), mEmbedded(embedded) {}
 
     /// `sender` is whom the request counts against.
@@ -27,7 +27,7 @@ public:
 private:
     /// Shows the form; once it is posted, whatever `submit` gives, or the form again with the reason for a refusal.
     template <class Submit>
-    HttpResponse RunForm(const HttpRequest& request, const std::string& sender, int64_t now, std::string_view heading,
+    HttpResponse RunForm(const HttpRequest& request, const std::string& sender, std::string_view heading,
                          std::string_view introduction, std::string_view buttons, Submit submit);
 
     /// Both give the player's id, or refuse.
@@ -35,7 +35,7 @@ private:
     std::string Authenticate(const HttpRequest& request, const std::string& sender, int64_t now);
 
     Database& mDatabase;
-    RefusalLog& mLog;
+    ThrottledLog& mLog;
     const bool mEmbedded;
     AttemptLimiter mAttemptsBySender{60, "Too many attempts. Please try again in ten minutes."};
     /// Wrong passwords for an account are counted apart for each sender, so that a stranger's guesses cannot lock its

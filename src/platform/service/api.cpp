@@ -300,7 +300,7 @@ HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender,
     if (refusal.Status() != static_cast<int>(ERefusal::ScoreRequired)) {
         const auto route = std::ranges::find(kRoutes, request.path, &Route::path);
         const std::string_view call = route != std::end(kRoutes) ? route->path : "an unknown call";
-        mLog.Write(refusal.Status(), Concat("Refused ", call, " from ", sender, ": ", refusal.what()), now);
+        mLog.WarnLine(refusal.what(), Concat("Refused ", call, " from ", sender, ": ", refusal.what()));
     }
     return JsonResponse(refusal.Status(), {{"reason", refusal.what()}});
 }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/http/message.h"
+#include "platform/http/throttled_log.h"
 #include "platform/service/admission.h"
 #include "platform/service/attempt_limiter.h"
 #include "platform/service/database.h"
-#include "platform/service/refusal_log.h"
 
 namespace wm::online {
 
 /// The calls that the game makes: JSON posted to /api/..., each one transaction. docs/server.md lists them.
 class Api {
 public:
-    Api(Database& database, RefusalLog& log) : mDatabase(database), mLog(log) {}
+    Api(Database& database, ThrottledLog& log) : mDatabase(database), mLog(log) {}
 
     /// `sender` is whom the request counts against.
     HttpResponse Answer(const HttpRequest& request, const std::string& sender, int64_t now);
@@ -20,7 +20,7 @@ private:
     HttpResponse Respond(const HttpRequest& request, const std::string& sender, int64_t now);
 
     Database& mDatabase;
-    RefusalLog& mLog;
+    ThrottledLog& mLog;
     AttemptLimiter mNewPlayersBySender{200, "Too many new players. Please try again in ten minutes."};
     /// The game makes one call at a time; two allow for a second device.
     Admission mCallsByAccount{2, 0, ERefusal::TooManyAttempts,

@@ -3,10 +3,18 @@
 #include "platform/service/page.h"
 
 namespace wm::online {
+namespace {
+
+/// For each reason.
+constexpr int kRefusalsPerMinute = 20;
+
+}  // namespace
 
 Service::Service(const ServiceOptions& options)
     : mSenders(options.trustedProxies),
       mDatabase(options.database),
+      mLog(kRefusalsPerMinute,
+           [clock = options.clock] { return std::chrono::steady_clock::time_point(std::chrono::seconds(clock())); }),
       mApi(mDatabase, mLog),
       mPages(mDatabase, mLog, options.embedded),
       mServer(options.listen,

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/http/server.h"
+#include "platform/http/throttled_log.h"
 #include "platform/service/account_pages.h"
 #include "platform/service/api.h"
 #include "platform/service/senders.h"
@@ -35,7 +36,7 @@ private:
 
     const Senders mSenders;
     Database mDatabase;
-    RefusalLog mLog;
+    ThrottledLog mLog;
     Api mApi;
     AccountPages mPages;
     /// Last, so that its threads start after the rest and end before it.
