@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -253,6 +254,29 @@ TEST_F(ServiceTest, StrangersGuessesLockOutOnlyThemUntilTheAccountsCeiling) {
         NewAccount(login);
         EXPECT_EQ(PostFormFrom("198.51.100.1", SignInPage(), login, kPassword).status, owner) << login;
     }
+}
+
+TEST_F(ServiceTest, SignInsTurnedAwayAsBusyCountAsNoGuess) {
+    NewAccount("ann");
+    // All at once, so that most find the two hashing slots and the four waiting places taken.
+    const auto burst = [&](int forms, const auto& post) {
+        std::vector<std::future<int>> sent;
+        for (int form = 0; form < forms; ++form) sent.push_back(std::async(std::launch::async, post, form));
+        std::map<int, int> statuses;
+        for (auto& form : sent) ++statuses[form.get()];
+        return statuses;
+    };
+    std::map<int, int> guesses = burst(100, [&](int guess) {
+        return PostFormFrom(Concat("203.0.113.", guess % 10), SignInPage(), "ann", Concat("guess", guess)).status;
+    });
+    EXPECT_GT(guesses[503], 0);
+    EXPECT_EQ(guesses[403] + guesses[503], 100);
+    EXPECT_EQ(PostFormFrom("198.51.100.1", SignInPage(), "ann", kPassword).status, 303);
+
+    std::map<int, int> owners =
+        burst(30, [&](int) { return PostFormFrom("198.51.100.1", SignInPage(), "ann", kPassword).status; });
+    EXPECT_EQ(owners[429], 0);
+    EXPECT_GT(owners[303], 0);
 }
 
 TEST_F(ServiceTest, RefusalsAreLoggedWithoutSecretsAndAtABoundedRate) {

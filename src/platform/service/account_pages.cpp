@@ -129,13 +129,17 @@ std::string AccountPages::Authenticate(const HttpRequest& request, const std::st
     const std::string login = ToLower(LoginOf(request));
     const std::string loginAndSender = login + " " + sender;
     mAttemptsBySender.Attempt(sender, now);
-    mAttemptsByLoginAndSender.Attempt(loginAndSender, now);
-    mAttemptsByLogin.Attempt(login, now);
+    // Only a wrong password counts against the account: a guess turned away as busy was never tried, and counting it
+    // would let a burst of them lock the owner out.
+    mAttemptsByLoginAndSender.Check(loginAndSender, now);
+    mAttemptsByLogin.Check(login, now);
     const auto rows = mDatabase.Read("SELECT id, password_hash FROM players WHERE login = ?", {login});
-    Require(!rows.empty() && MatchesPassword(rows[0].Text(1), FieldOf(request.fields, "password")), ERefusal::Forbidden,
-            "The account name or the password is wrong.");
+    if (rows.empty() || !MatchesPassword(rows[0].Text(1), FieldOf(request.fields, "password"))) {
+        mAttemptsByLoginAndSender.Count(loginAndSender, now);
+        mAttemptsByLogin.Count(login, now);
+        throw Refusal(ERefusal::Forbidden, "The account name or the password is wrong.");
+    }
     mAttemptsByLoginAndSender.Forgive(loginAndSender);
-    mAttemptsByLogin.ForgiveOne(login);
     return rows[0].Text(0);
 }
 

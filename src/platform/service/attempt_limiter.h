@@ -15,12 +15,17 @@ public:
 
     /// Counts an attempt, and refuses one too many.
     void Attempt(const std::string& key, int64_t now);
+    /// Refuses the key once it has used up its attempts, without counting one.
+    void Check(const std::string& key, int64_t now);
+    /// Counts an attempt that has been made, such as a password found wrong.
+    void Count(const std::string& key, int64_t now);
     /// Takes back all of the key's attempts.
     void Forgive(const std::string& key);
-    /// Takes back the latest one.
-    void ForgiveOne(const std::string& key);
 
 private:
+    /// The key's attempts in the current ten minutes.
+    int& AttemptsOf(const std::string& key, int64_t now);
+
     const int mAllowed;
     const char* mReason;
     std::mutex mMutex;
