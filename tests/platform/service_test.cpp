@@ -15,6 +15,7 @@
 #include "engine/base/temp_folder.h"
 #include "platform/http/client.h"
 #include "platform/service/admission.h"
+#include "platform/service/attempt_limiter.h"
 #include "platform/service/secrets.h"
 #include "platform/service/senders.h"
 #include "tests/support/logged_errors.h"
@@ -209,13 +210,29 @@ TEST(SendersTest, ForwardedAddressCountsOnlyFromATrustedProxy) {
         {"10.0.0.1", "203.0.113.9,10.0.0.3 , 10.0.0.2", "203.0.113.9"},
         {"10.0.0.1", "10.0.0.2", "10.0.0.1"},
         {"10.0.0.1", "203.0.113.9, unknown", "10.0.0.1"},
-        {"::ffff:10.0.0.2", "2001:DB8:0:0::1", "2001:db8::1"},
+        {"::ffff:10.0.0.2", "2001:DB8:0:0::1", "2001:db8::/64"},
+        // An IPv6 host chooses its address from a /64, an IPv4 one has one.
+        {"2001:db8:1:2:aaaa::1", "", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "", "2001:db8:1:3::/64"},
+        {"::ffff:198.51.100.7", "", "198.51.100.7"},
     };
     for (const auto& [peer, forwarded, sender] : cases) {
         EXPECT_EQ(senders.Of({.headers = {{"x-forwarded-for", forwarded}}, .sender = peer}), sender)
             << peer << " forwarding " << forwarded;
     }
     EXPECT_THROW(Senders({"proxy.example"}), Error);
+}
+
+TEST(AttemptLimiterTest, FloodOfNewKeysForgetsTheFewestAttemptsFirst) {
+    AttemptLimiter limiter(3, "Too many.", 100);
+    for (int attempt = 0; attempt < 3; ++attempt) limiter.Attempt("target", 0);
+    limiter.Attempt("once", 0);
+    for (int key = 0; key < 10'000; ++key) limiter.Attempt(ToText(key), 0);
+    EXPECT_THROW(limiter.Check("target", 0), Refusal);
+    limiter.Attempt("once", 0);
+    limiter.Attempt("once", 0);
+    EXPECT_NO_THROW(limiter.Attempt("once", 0)) << "forgotten, and so counted afresh";
 }
 
 TEST_F(ServiceTest, PlayersBehindATrustedProxyAreCountedApart) {

@@ -1,5 +1,8 @@
 #include "platform/service/attempt_limiter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/service/refusal.h"
 
 namespace wm::online {
@@ -10,7 +13,21 @@ int& AttemptLimiter::AttemptsOf(const std::string& key, int64_t now) {
         mAttempts.clear();
         mPeriodEnd = now + kPeriodSeconds;
     }
+    if (mAttempts.size() >= mMaxKeys && !mAttempts.contains(key)) MakeRoom();
     return mAttempts[key];
+}
+
+void AttemptLimiter::MakeRoom() {
+    std::vector<int> counts;
+    counts.reserve(mAttempts.size());
+    for (const auto& [key, attempts] : mAttempts) counts.push_back(attempts);
+    const auto middle = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
+    std::nth_element(counts.begin(), middle, counts.end());
+    const int median = *middle;
+    std::erase_if(mAttempts, [&](const auto& entry) { return entry.second < median; });
+    if (mAttempts.size() > mMaxKeys * 3 / 4) {
+        std::erase_if(mAttempts, [&](const auto& entry) { return entry.second <= median; });
+    }
 }
 
 void AttemptLimiter::Attempt(const std::string& key, int64_t now) {

@@ -7,11 +7,16 @@
 
 namespace wm::online {
 
-/// Allows each key, such as an account name or a sender, so many attempts in ten minutes. Safe on any thread.
+/// Allows each key, such as an account name or a sender, so many attempts in ten minutes. It remembers so many keys at
+/// most, since anyone can make new ones: past that it forgets those with the fewest attempts, and so keeps the ones
+/// that are near their limit. Safe on any thread.
 class AttemptLimiter {
 public:
+    static constexpr std::size_t kMaxKeys = 20'000;
+
     /// `reason` tells the sender of one attempt too many.
-    AttemptLimiter(int allowed, const char* reason) : mAllowed(allowed), mReason(reason) {}
+    AttemptLimiter(int allowed, const char* reason, std::size_t maxKeys = kMaxKeys)
+        : mAllowed(allowed), mReason(reason), mMaxKeys(maxKeys) {}
 
     /// Counts an attempt, and refuses one too many.
     void Attempt(const std::string& key, int64_t now);
@@ -25,9 +30,12 @@ public:
 private:
     /// The key's attempts in the current ten minutes.
     int& AttemptsOf(const std::string& key, int64_t now);
+    /// Forgets a quarter of the keys at least, those with the fewest attempts.
+    void MakeRoom();
 
     const int mAllowed;
     const char* mReason;
+    const std::size_t mMaxKeys;
     std::mutex mMutex;
     int64_t mPeriodEnd = 0;
     std::map<std::string, int> mAttempts;

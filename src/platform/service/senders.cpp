@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/base/error.h"
@@ -21,6 +22,14 @@ std::string CanonicalAddress(std::string_view text) {
     return inet_ntop(AF_INET6, &bytes, canonical, sizeof canonical);
 }
 
+std::string CountedAs(const std::string& address) {
+    in6_addr bytes{};
+    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1) return address;
+    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
+    char network[INET6_ADDRSTRLEN];
+    return std::string(inet_ntop(AF_INET6, &bytes, network, sizeof network)) + "/64";
+}
+
 Senders::Senders(const std::vector<std::string>& trustedProxies) {
     for (const std::string& proxy : trustedProxies) {
         const std::string address = CanonicalAddress(Trim(proxy));
@@ -30,6 +39,10 @@ Senders::Senders(const std::vector<std::string>& trustedProxies) {
 }
 
 std::string Senders::Of(const HttpRequest& request) const {
+    return CountedAs(AddressOf(request));
+}
+
+std::string Senders::AddressOf(const HttpRequest& request) const {
     std::string peer = CanonicalAddress(request.sender);
     if (peer.empty()) peer = request.sender;
     if (!mTrusted.contains(peer)) return peer;

@@ -11,6 +11,10 @@ namespace wm::online {
 /// An IP address in one form for each, an IPv4 address also when it comes mapped into IPv6; empty for other text.
 std::string CanonicalAddress(std::string_view text);
 
+/// Whom a canonical address counts as in the limits: an IPv6 host is given a whole /64 to choose its address from, so
+/// that network, such as "2001:db8:1:2::/64", stands for it. An IPv4 address stands for itself.
+std::string CountedAs(const std::string& address);
+
 /// Who sent a request, for counting what each sender may do. Behind a proxy every request comes from the proxy, which
 /// names the sender in X-Forwarded-For; since anyone can write that header, only a trusted proxy's is read.
 class Senders {
@@ -18,11 +22,14 @@ public:
     /// Throws Error for a text that is not an IP address.
     explicit Senders(const std::vector<std::string>& trustedProxies);
 
-    /// The rightmost forwarded address that is not itself a trusted proxy's, when a trusted proxy forwards the request;
-    /// otherwise the peer's.
+    /// Whom the request counts against in every limit: the sender's address as CountedAs gives it.
     std::string Of(const HttpRequest& request) const;
 
 private:
+    /// The rightmost forwarded address that is not itself a trusted proxy's, when a trusted proxy forwards the request;
+    /// otherwise the peer's.
+    std::string AddressOf(const HttpRequest& request) const;
+
     std::set<std::string, std::less<>> mTrusted;
 };
 
