@@ -100,6 +100,17 @@ TEST_F(HttpServerTest, AmbiguousFramingIsRefusedBeforeTheHandler) {
     EXPECT_GE(test::CountLogged("Malformed request: 127.0.0.1: "), 10);
 }
 
+TEST(HttpServerHeadersTest, RepeatedLinesOfAHeaderAreOneList) {
+    const HttpServer server({.threads = 1}, [](const HttpRequest& request) {
+        return HttpResponse{.body = FieldOf(request.headers, "x-forwarded-for")};
+    });
+    const RawPeer peer(server.Address());
+    peer.Send(
+        "GET / HTTP/1.1\r\nHost: test\r\nConnection: close\r\nX-Forwarded-For: 203.0.113.7\r\n"
+        "x-forwarded-for: 127.0.0.1\r\n\r\n");
+    EXPECT_THAT(peer.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n203.0.113.7, 127.0.0.1"));
+}
+
 TEST_F(HttpServerTest, SlowPeerIsCutAtItsDeadlineAndIdleOnesHoldUpNoOne) {
     std::vector<std::unique_ptr<RawPeer>> idle;
     for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<RawPeer>(mServer.Address()));

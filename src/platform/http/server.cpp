@@ -142,7 +142,11 @@ HttpRequest ToRequest(Parser::value_type&& from, const std::string& sender) {
                         .path = httplib::detail::decode_url(std::string(target.substr(0, question)), false),
                         .sender = sender};
     if (question != target.npos) request.fields = DecodeQuery(std::string(target.substr(question + 1)));
-    for (const auto& field : from) request.headers[ToLower(field.name_string())] = std::string(field.value());
+    // Repeated lines of a header are one comma-separated list, as if written on one line.
+    for (const auto& field : from) {
+        const auto [header, added] = request.headers.try_emplace(ToLower(field.name_string()), field.value());
+        if (!added) header->second += Concat(", ", field.value());
+    }
     request.body = beast::buffers_to_string(from.body().data());
     // The form's fields come last and so win: a link must not be able to replace what the player types.
     if (ToLower(FieldOf(request.headers, "content-type")).starts_with("application/x-www-form-urlencoded")) {
