@@ -200,28 +200,42 @@ TEST_F(ServiceTest, FormRefusesBadAccountsAndLimitsGuessing) {
 }
 
 TEST(SendersTest, ForwardedAddressCountsOnlyFromATrustedProxy) {
-    const Senders senders({"10.0.0.1", " 10.0.0.2", "::ffff:10.0.0.3"});
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"198.51.100.7", "", "198.51.100.7"},
-        {"198.51.100.7", "203.0.113.9", "198.51.100.7"},
-        {"10.0.0.1", "", "10.0.0.1"},
-        {"10.0.0.1", "203.0.113.9", "203.0.113.9"},
-        {"10.0.0.1", "6.6.6.6, 203.0.113.9", "203.0.113.9"},
-        {"10.0.0.1", "203.0.113.9,10.0.0.3 , 10.0.0.2", "203.0.113.9"},
-        {"10.0.0.1", "10.0.0.2", "10.0.0.1"},
-        {"10.0.0.1", "203.0.113.9, unknown", "10.0.0.1"},
-        {"::ffff:10.0.0.2", "2001:DB8:0:0::1", "2001:db8::/64"},
+    ThrottledLog log(100);
+    const Senders senders({"10.0.0.1", " 10.0.0.2", "::ffff:10.0.0.3"}, log);
+    const std::tuple<const char*, const char*, const char*, bool> cases[] = {
+        // peer, its X-Forwarded-For, the sender, whether a trusted proxy's header is logged as unreadable
+        {"198.51.100.7", "", "198.51.100.7", false},
+        {"198.51.100.7", "203.0.113.9", "198.51.100.7", false},
+        {"198.51.100.7", "junk", "198.51.100.7", false},
+        {"10.0.0.1", "", "10.0.0.1", false},
+        {"10.0.0.1", "203.0.113.9", "203.0.113.9", false},
+        {"10.0.0.1", "6.6.6.6, 203.0.113.9", "203.0.113.9", false},
+        {"10.0.0.1", "203.0.113.9,10.0.0.3 , 10.0.0.2", "203.0.113.9", false},
+        {"10.0.0.1", "10.0.0.2", "10.0.0.1", true},
+        {"10.0.0.1", "203.0.113.9, unknown", "10.0.0.1", true},
+        {"::ffff:10.0.0.2", "2001:DB8:0:0::1", "2001:db8::/64", false},
+        // With the port that some proxies add.
+        {"10.0.0.1", "203.0.113.7:4711", "203.0.113.7", false},
+        {"10.0.0.1", "[2001:db8::1]:4711", "2001:db8::/64", false},
+        {"10.0.0.1", "[2001:db8::1], 10.0.0.2:80", "2001:db8::/64", false},
+        {"10.0.0.1", "203.0.113.7:http", "10.0.0.1", true},
+        {"10.0.0.1", "203.0.113.7:70000", "10.0.0.1", true},
+        {"10.0.0.1", "[2001:db8::1]4711", "10.0.0.1", true},
+        {"10.0.0.1", "[2001:db8::1", "10.0.0.1", true},
         // An IPv6 host chooses its address from a /64, an IPv4 one has one.
-        {"2001:db8:1:2:aaaa::1", "", "2001:db8:1:2::/64"},
-        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "", "2001:db8:1:2::/64"},
-        {"2001:db8:1:3::1", "", "2001:db8:1:3::/64"},
-        {"::ffff:198.51.100.7", "", "198.51.100.7"},
+        {"2001:db8:1:2:aaaa::1", "", "2001:db8:1:2::/64", false},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "", "2001:db8:1:2::/64", false},
+        {"2001:db8:1:3::1", "", "2001:db8:1:3::/64", false},
+        {"::ffff:198.51.100.7", "", "198.51.100.7", false},
     };
-    for (const auto& [peer, forwarded, sender] : cases) {
+    for (const auto& [peer, forwarded, sender, unreadable] : cases) {
+        const int logged = test::CountLogged("Unreadable X-Forwarded-For: the trusted proxy ");
         EXPECT_EQ(senders.Of({.headers = {{"x-forwarded-for", forwarded}}, .sender = peer}), sender)
             << peer << " forwarding " << forwarded;
+        EXPECT_EQ(test::CountLogged("Unreadable X-Forwarded-For: the trusted proxy ") - logged, unreadable)
+            << peer << " forwarding " << forwarded;
     }
-    EXPECT_THROW(Senders({"proxy.example"}), Error);
+    EXPECT_THROW(Senders({"proxy.example"}, log), Error);
 }
 
 TEST(AttemptLimiterTest, FloodOfNewKeysForgetsTheFewestAttemptsFirst) {

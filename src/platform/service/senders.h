@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/http/message.h"
+#include "platform/http/throttled_log.h"
 
 namespace wm::online {
 
@@ -19,8 +20,8 @@ std::string CountedAs(const std::string& address);
 /// names the sender in X-Forwarded-For; since anyone can write that header, only a trusted proxy's is read.
 class Senders {
 public:
-    /// Throws Error for a text that is not an IP address.
-    explicit Senders(const std::vector<std::string>& trustedProxies);
+    /// Throws Error for a text that is not an IP address. A trusted proxy's header that names no sender is logged.
+    Senders(const std::vector<std::string>& trustedProxies, ThrottledLog& log);
 
     /// Whom the request counts against in every limit: the sender's address as CountedAs gives it.
     std::string Of(const HttpRequest& request) const;
@@ -31,6 +32,7 @@ private:
     std::string AddressOf(const HttpRequest& request) const;
 
     std::set<std::string, std::less<>> mTrusted;
+    ThrottledLog& mLog;
 };
 
 }  // namespace wm::online

@@ -11,10 +11,10 @@ constexpr int kRefusalsPerMinute = 20;
 }  // namespace
 
 Service::Service(const ServiceOptions& options)
-    : mSenders(options.trustedProxies),
-      mDatabase(options.database),
-      mLog(kRefusalsPerMinute,
+    : mLog(kRefusalsPerMinute,
            [clock = options.clock] { return std::chrono::steady_clock::time_point(std::chrono::seconds(clock())); }),
+      mSenders(options.trustedProxies, mLog),
+      mDatabase(options.database),
       mApi(mDatabase, mLog),
       mPages(mDatabase, mLog, options.embedded),
       mServer(options.listen,

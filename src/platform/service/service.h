@@ -34,9 +34,9 @@ public:
 private:
     HttpResponse Answer(const HttpRequest& request, int64_t now);
 
+    ThrottledLog mLog;
     const Senders mSenders;
     Database mDatabase;
-    ThrottledLog mLog;
     Api mApi;
     AccountPages mPages;
     /// Last, so that its threads start after the rest and end before it.
