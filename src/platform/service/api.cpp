@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -264,13 +266,22 @@ HttpResponse JsonResponse(int status, const Json& body) {
 }  // namespace
 
 HttpResponse Api::Answer(const HttpRequest& request, const std::string& sender, int64_t now) {
-    HttpResponse response = Respond(request, sender, now);
-    // A large body or answer leaves megabytes free in the threads' arenas, where no other thread would use them.
-    if (request.body.size() >= kLargeBytes || response.body.size() >= kLargeBytes) malloc_trim(0);
+    bool built = false;
+    HttpResponse response = Respond(request, sender, now, built);
+    // A large body or answer built in memory leaves megabytes free in the threads' arenas, where no other thread would
+    // use them. Trimming locks every arena and costs milliseconds, so it is done at most once a second, and never for a
+    // request refused before its body was built.
+    if (built && (request.body.size() >= kLargeBytes || response.body.size() >= kLargeBytes)) {
+        const int64_t second =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        int64_t last = mLastTrim.load();
+        if (second != last && mLastTrim.compare_exchange_strong(last, second)) malloc_trim(0);
+    }
     return response;
 }
 
-HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender, int64_t now) try {
+HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender, int64_t now, bool& built) try {
     const Route* route = std::ranges::find(kRoutes, request.path, &Route::path);
     Require(request.method == "POST" && route != std::end(kRoutes), ERefusal::NotFound, "There is no such call.");
     CountValues(request.body);
@@ -281,6 +292,7 @@ HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender,
         pass.emplace(mCallsByAccount.Enter(ReadOwnerId(mDatabase, token, TokenKind::Session(), now)));
     }
     const Json body = Json::parse(request.body, nullptr, false);
+    built = true;
     Require(body.is_object(), ERefusal::Invalid, "The body is not a JSON object.");
     if (route->check) route->check(body);
     if (route->caller == ECaller::Newcomer) mNewPlayersBySender.Attempt(sender, now);

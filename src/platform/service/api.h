@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/http/message.h"
 #include "platform/http/throttled_log.h"
 #include "platform/service/admission.h"
@@ -17,7 +19,8 @@ public:
     HttpResponse Answer(const HttpRequest& request, const std::string& sender, int64_t now);
 
 private:
-    HttpResponse Respond(const HttpRequest& request, const std::string& sender, int64_t now);
+    /// `built` tells whether the body was built in memory.
+    HttpResponse Respond(const HttpRequest& request, const std::string& sender, int64_t now, bool& built);
 
     Database& mDatabase;
     ThrottledLog& mLog;
@@ -25,6 +28,8 @@ private:
     /// The game makes one call at a time; two allow for a second device.
     Admission mCallsByAccount{2, 0, ERefusal::TooManyAttempts,
                               "Other calls of this account are under way. Please try again in a moment."};
+    /// The second, on the steady clock, of the latest giving back of memory.
+    std::atomic<int64_t> mLastTrim = 0;
 };
 
 }  // namespace wm::online
