@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/base/format.h"
@@ -90,10 +91,10 @@ protected:
 
     /// The account form as a proxy forwards it for the player at `from`.
     static HttpResponse PostFormFrom(const std::string& from, const std::string& page, const std::string& login,
-                                     const std::string& password) {
+                                     const std::string& password, const std::string& choice = "sign-in") {
         return SendHttp({.url = page,
                          .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"X-Forwarded-For", from}},
-                         .body = EncodeQuery({{"login", login}, {"password", password}, {"choice", "sign-in"}})});
+                         .body = EncodeQuery({{"login", login}, {"password", password}, {"choice", choice}})});
     }
 
     int ConnectRaw() {
@@ -394,6 +395,42 @@ TEST(AdmissionTest, RefusesAtOnceBeyondItsBoundForEachKey) {
         const Admission::Pass other = admission.Enter("bob");
     }
     const Admission::Pass again = admission.Enter("ann");
+}
+
+TEST(AdmissionTest, WaitingCallGetsTheTurnOnceOneLeaves) {
+    Admission admission(1, 1, ERefusal::Busy, "Busy.");
+    std::optional<Admission::Pass> first(admission.Enter("ann"));
+    auto waiting = std::async(std::launch::async, [&] { (void)admission.Enter("ann"); });
+    while (admission.Waiting("ann") == 0) std::this_thread::yield();
+    EXPECT_THROW((void)admission.Enter("ann"), Refusal) << "one runs and one waits";
+    const Admission::Pass other = admission.Enter("bob");
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+    first.reset();
+    waiting.get();
+    EXPECT_EQ(admission.Waiting("ann"), 0);
+    const Admission::Pass again = admission.Enter("ann");
+}
+
+TEST_F(ServiceTest, FormsFindingTheHashingTakenAreRefusedAsBusyAndCountAsNoGuess) {
+    NewAccount("ann");
+    Admission& hashing = PasswordHashing();
+    std::optional<Admission::Pass> first(hashing.Enter("")), second(hashing.Enter(""));
+    std::vector<std::future<void>> waiting;
+    for (int call = 0; call < 4; ++call) {
+        waiting.push_back(std::async(std::launch::async, [&] { (void)hashing.Enter(""); }));
+    }
+    while (hashing.Waiting("") < 4) std::this_thread::yield();
+    // More than the 10 wrong passwords that a sender may try.
+    for (int guess = 0; guess < 12; ++guess) {
+        const HttpResponse refused = PostFormFrom("203.0.113.5", SignInPage(), "ann", Concat("guess", guess));
+        EXPECT_EQ(refused.status, 503);
+        EXPECT_THAT(refused.body, HasSubstr("The server is busy."));
+    }
+    EXPECT_EQ(PostFormFrom("203.0.113.5", SignInPage(), "bob", kPassword, "create").status, 503);
+    first.reset();
+    second.reset();
+    for (auto& call : waiting) call.get();
+    EXPECT_EQ(PostFormFrom("203.0.113.5", SignInPage(), "ann", kPassword).status, 303);
 }
 
 TEST_F(ServiceTest, BadRequestGetsAReasonAndChangesNothing) {

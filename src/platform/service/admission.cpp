@@ -19,6 +19,12 @@ Admission::Pass Admission::Enter(const std::string& key) {
     return Pass(*this, key);
 }
 
+int Admission::Waiting(const std::string& key) const {
+    const std::scoped_lock lock(mMutex);
+    const auto found = mCounts.find(key);
+    return found == mCounts.end() ? 0 : found->second.waiting;
+}
+
 void Admission::Leave(const std::string& key) {
     {
         const std::scoped_lock lock(mMutex);

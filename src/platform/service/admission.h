@@ -35,6 +35,8 @@ public:
 
     /// Waits for the turn, or refuses.
     [[nodiscard]] Pass Enter(const std::string& key);
+    /// How many calls for the key wait for their turn.
+    int Waiting(const std::string& key) const;
 
 private:
     struct Count {
@@ -48,7 +50,7 @@ private:
     const int mWaiting;
     const ERefusal mRefusal;
     const char* mReason;
-    std::mutex mMutex;
+    mutable std::mutex mMutex;
     std::condition_variable mTurn;
     /// Only the keys with a call under way, so that it stays small.
     std::map<std::string, Count, std::less<>> mCounts;

@@ -12,10 +12,6 @@ namespace {
 
 using Bits = std::array<unsigned char, 32>;
 
-/// A password hash takes 64 MB and most of a core for a tenth of a second, so only a few are made at once, and a few
-/// more wait. The rest are refused at once: the threads that answer everyone else must never all be waiting here.
-Admission gHashing(2, 4, ERefusal::Busy, "The server is busy. Please try again in a moment.");
-
 void StartSodium() {
     static const bool started = sodium_init() >= 0;
     if (!started) throw Error("libsodium cannot start");
@@ -27,6 +23,14 @@ std::string ToBase64Url(const Bits& bits) {
 }
 
 }  // namespace
+
+Admission& PasswordHashing() {
+    // A password hash takes 64 MB and most of a core for a tenth of a second, so only a few are made at once, and a
+    // few more wait. The rest are refused at once: the threads that answer everyone else must never all be waiting
+    // here.
+    static Admission hashing(2, 4, ERefusal::Busy, "The server is busy. Please try again in a moment.");
+    return hashing;
+}
 
 std::string RandomToken() {
     StartSodium();
@@ -49,7 +53,7 @@ std::string Digest(std::string_view text) {
 
 std::string HashPassword(std::string_view password) {
     StartSodium();
-    const Admission::Pass pass = gHashing.Enter("");
+    const Admission::Pass pass = PasswordHashing().Enter("");
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -60,7 +64,7 @@ std::string HashPassword(std::string_view password) {
 
 bool MatchesPassword(const std::string& hash, std::string_view password) {
     StartSodium();
-    const Admission::Pass pass = gHashing.Enter("");
+    const Admission::Pass pass = PasswordHashing().Enter("");
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

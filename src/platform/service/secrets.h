@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/service/admission.h"
+
 /// The service's cryptography. Every text that it gives is safe in an address as it stands.
 namespace wm::online {
 
@@ -20,5 +22,7 @@ std::string Digest(std::string_view text);
 /// way.
 std::string HashPassword(std::string_view password);
 bool MatchesPassword(const std::string& hash, std::string_view password);
+/// What the two enter: two hashes run at once and four more wait.
+Admission& PasswordHashing();
 
 }  // namespace wm::online
