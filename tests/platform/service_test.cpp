@@ -367,24 +367,33 @@ TEST_F(ServiceTest, HopelessSaveIsRefusedBeforeItCostsTheDatabase) {
     }
 }
 
-TEST_F(ServiceTest, AccountGetsTwoCallsUnderWayAndNoMore) {
+TEST_F(ServiceTest, CallsUnderWayAreBoundedForEachAccountAndForLargeWrites) {
     const std::string ann = NewAccount("ann");
-    Database file(mFolder.Path("online.db"));
-    std::optional<Transaction> hold(std::in_place, file, 0);
-    std::vector<std::future<int>> calls;
-    for (int call = 0; call < 3; ++call) {
-        calls.push_back(
-            std::async(std::launch::async, [&] { return Post("save/put", ann, R"({"values": {"a": 1}})").status; }));
-    }
-    // The database is held, so the first to finish can only be the one refused.
-    const auto finished = [](std::future<int>& call) {
-        return call.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+    std::vector<std::string> accounts;
+    for (int account = 0; account < 6; ++account) accounts.push_back(NewAccount(Concat("bob", account)));
+    const std::pair<std::vector<std::string>, std::multiset<int>> cases[] = {
+        // An account has two under way; all accounts together write one save while four wait.
+        {{ann, ann, ann}, {200, 200, 429}},
+        {accounts, {200, 200, 200, 200, 200, 503}},
     };
-    while (std::ranges::none_of(calls, finished)) continue;
-    hold.reset();
-    std::multiset<int> statuses;
-    for (auto& call : calls) statuses.insert(call.get());
-    EXPECT_EQ(statuses, (std::multiset<int>{200, 200, 429}));
+    for (const auto& [tokens, expected] : cases) {
+        Database file(mFolder.Path("online.db"));
+        std::optional<Transaction> hold(std::in_place, file, 0);
+        std::vector<std::future<int>> calls;
+        for (const std::string& token : tokens) {
+            calls.push_back(std::async(std::launch::async,
+                                       [&] { return Post("save/put", token, R"({"values": {"a": 1}})").status; }));
+        }
+        // The database is held, so the first to finish can only be the one refused.
+        const auto finished = [](std::future<int>& call) {
+            return call.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
+        };
+        while (std::ranges::none_of(calls, finished)) continue;
+        hold.reset();
+        std::multiset<int> statuses;
+        for (auto& call : calls) statuses.insert(call.get());
+        EXPECT_EQ(statuses, expected);
+    }
 }
 
 TEST(AdmissionTest, RefusesAtOnceBeyondItsBoundForEachKey) {

@@ -120,6 +120,14 @@ std::string HugeSave() {
     return body + "}}";
 }
 
+/// The largest cloud save that can be stored: 5,000 keys in a request of about 1 MB.
+std::string LargestSave() {
+    std::string body = R"({"values": {)";
+    for (int key = 0; key < 5000; ++key)
+        body += Concat(key ? "," : "", "\"k", key, "\":\"", std::string(190, 'x'), '"');
+    return body + "}}";
+}
+
 std::string SignInPage() {
     return Concat("/sign-in?", EncodeQuery({{"redirect_uri", "http://127.0.0.1:4000/signed-in"},
                                             {"state", "benchbenchbenchbench"},
@@ -252,6 +260,39 @@ private:
             Timing(kNormalClients, 10s, kPause, normal).Report(figures, name);
             attacking = false;
             endServer(name);
+        }
+
+        {
+            // Two at a time from each of 32 accounts, as many as each may have under way.
+            startServer("largest_saves");
+            const std::string largest = LargestSave();
+            std::atomic<bool> attacking = true;
+            std::vector<std::jthread> attackers;
+            for (int i = 0; i < 64; ++i) {
+                attackers.emplace_back([&, i] {
+                    while (attacking) {
+                        try {
+                            SendHttp({.url = address + "/api/save/put",
+                                      .headers = {{"Authorization", "Bearer " + tokens[tokens.size() - 1 - i / 2]}},
+                                      .body = largest,
+                                      .timeout = 30s});
+                        } catch (const Error&) {
+                        }
+                    }
+                });
+            }
+            std::this_thread::sleep_for(500ms);
+            const Timing pings(kNormalClients, 10s, kPause, [&](std::mt19937&) {
+                try {
+                    return SendHttp({.url = address + "/api/ping", .body = "{}", .timeout = 5s}).IsSuccess();
+                } catch (const Error&) {
+                    return false;
+                }
+            });
+            pings.Report(figures, "largest_saves_ping");
+            figures.Set("largest_saves_ping_max_ms", pings.milliseconds.Percentile(100));
+            attacking = false;
+            endServer("largest_saves");
         }
 
         {

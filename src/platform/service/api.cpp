@@ -232,6 +232,8 @@ struct Route {
     Json (*answer)(Call&);
     /// What can be refused before the transaction.
     void (*check)(const Json& body) = nullptr;
+    /// Whether it may write so much that the database would be held up for everyone.
+    bool heavy = false;
 };
 
 constexpr Route kRoutes[] = {
@@ -243,7 +245,7 @@ constexpr Route kRoutes[] = {
     {"/api/session/resume", ECaller::Player, ResumeSession},
     {"/api/name/get", ECaller::Player, GetName},
     {"/api/name/set", ECaller::Player, SetName},
-    {"/api/save/put", ECaller::AccountHolder, SaveValues, CheckValues},
+    {"/api/save/put", ECaller::AccountHolder, SaveValues, CheckValues, true},
     {"/api/save/get", ECaller::AccountHolder, LoadValues},
     {"/api/save/keys", ECaller::AccountHolder, ListKeys},
     {"/api/save/delete", ECaller::AccountHolder, DeleteKey},
@@ -287,10 +289,11 @@ HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender,
     CountValues(request.body);
     const std::string token = BearerToken(request);
     // Refused before the body is built and before it queues for the database, where it would hold up everyone.
-    std::optional<Admission::Pass> pass;
+    std::optional<Admission::Pass> pass, heavyPass;
     if (route->caller == ECaller::AccountHolder) {
         pass.emplace(mCallsByAccount.Enter(ReadOwnerId(mDatabase, token, TokenKind::Session(), now)));
     }
+    if (route->heavy) heavyPass.emplace(mHeavyWrites.Enter(""));
     const Json body = Json::parse(request.body, nullptr, false);
     built = true;
     Require(body.is_object(), ERefusal::Invalid, "The body is not a JSON object.");

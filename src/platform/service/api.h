@@ -28,6 +28,9 @@ private:
     /// The game makes one call at a time; two allow for a second device.
     Admission mCallsByAccount{2, 0, ERefusal::TooManyAttempts,
                               "Other calls of this account are under way. Please try again in a moment."};
+    /// A large save holds the database for tens of milliseconds, and every call waits for it, so across all accounts
+    /// one save is written at a time and four more wait.
+    Admission mHeavyWrites{1, 4, ERefusal::Busy, "The server is busy. Please try again in a moment."};
     /// The second, on the steady clock, of the latest giving back of memory.
     std::atomic<int64_t> mLastTrim = 0;
 };
