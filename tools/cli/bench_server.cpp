@@ -252,6 +252,7 @@ private:
                                       .body = save,
                                       .timeout = 30s});
                         } catch (const Error&) {
+                            continue;  // an attacker does not mind being turned away
                         }
                     }
                 });
@@ -277,6 +278,7 @@ private:
                                       .body = largest,
                                       .timeout = 30s});
                         } catch (const Error&) {
+                            continue;  // an attacker does not mind being turned away
                         }
                     }
                 });
