@@ -371,24 +371,32 @@ TEST_F(ServiceTest, CallsUnderWayAreBoundedForEachAccountAndForLargeWrites) {
     const std::string ann = NewAccount("ann");
     std::vector<std::string> accounts;
     for (int account = 0; account < 6; ++account) accounts.push_back(NewAccount(Concat("bob", account)));
-    const std::pair<std::vector<std::string>, std::multiset<int>> cases[] = {
-        // An account has two under way; all accounts together write one save while four wait.
-        {{ann, ann, ann}, {200, 200, 429}},
-        {accounts, {200, 200, 200, 200, 200, 503}},
+    const std::string small = R"({"values": {"a": 1}})";
+    const std::string large = Concat(R"({"values": {"a": ")", std::string(64 << 10, 'x'), R"("}})");
+    const struct {
+        std::vector<std::string> tokens;
+        const std::string& body;
+        std::multiset<int> expected;
+    } cases[] = {
+        // An account has two under way; all accounts together write one large save while four wait, and small
+        // saves never wait for that.
+        {{ann, ann, ann}, small, {200, 200, 429}},
+        {accounts, large, {200, 200, 200, 200, 200, 503}},
+        {accounts, small, {200, 200, 200, 200, 200, 200}},
     };
-    for (const auto& [tokens, expected] : cases) {
+    for (const auto& [tokens, body, expected] : cases) {
         Database file(mFolder.Path("online.db"));
         std::optional<Transaction> hold(std::in_place, file, 0);
         std::vector<std::future<int>> calls;
         for (const std::string& token : tokens) {
-            calls.push_back(std::async(std::launch::async,
-                                       [&] { return Post("save/put", token, R"({"values": {"a": 1}})").status; }));
+            calls.push_back(std::async(std::launch::async, [&] { return Post("save/put", token, body).status; }));
         }
-        // The database is held, so the first to finish can only be the one refused.
+        // The database is held, so the first to finish can only be one refused.
         const auto finished = [](std::future<int>& call) {
             return call.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready;
         };
-        while (std::ranges::none_of(calls, finished)) continue;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::ranges::none_of(calls, finished) && std::chrono::steady_clock::now() < until) continue;
         hold.reset();
         std::multiset<int> statuses;
         for (auto& call : calls) statuses.insert(call.get());

@@ -27,7 +27,8 @@ constexpr int kMaxSavedBytes = 2 << 20;
 /// No call needs more values in its body, nor deeper nesting.
 constexpr int kMaxValues = kMaxSavedKeys + 100;
 constexpr int kMaxDepth = 8;
-/// After a body or an answer this large, the memory that it took is given back to the system.
+/// After a body or an answer this large, the memory that it took is given back to the system; a save this large
+/// waits for the others.
 constexpr std::size_t kLargeBytes = 64 << 10;
 
 /// Counts what a body holds without building it, so that a body of countless tiny values is refused for no more than
@@ -293,7 +294,8 @@ HttpResponse Api::Respond(const HttpRequest& request, const std::string& sender,
     if (route->caller == ECaller::AccountHolder) {
         pass.emplace(mCallsByAccount.Enter(ReadOwnerId(mDatabase, token, TokenKind::Session(), now)));
     }
-    if (route->heavy) heavyPass.emplace(mHeavyWrites.Enter(""));
+    // Only a large write queues server-wide, so that a flood of them cannot turn a player's small save away.
+    if (route->heavy && request.body.size() >= kLargeBytes) heavyPass.emplace(mHeavyWrites.Enter(""));
     const Json body = Json::parse(request.body, nullptr, false);
     built = true;
     Require(body.is_object(), ERefusal::Invalid, "The body is not a JSON object.");
