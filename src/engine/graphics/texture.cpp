@@ -25,7 +25,8 @@ std::optional<WebPBitstreamFeatures> ReadHeader(const ResourceFile& file) {
     return features;
 }
 
-Bitmap Decode(const ResourceFile& file, int width, int height, bool scaled) {
+/// None for a damaged body.
+std::optional<Bitmap> Decode(const ResourceFile& file, int width, int height, bool scaled) {
     Bitmap pixels(width, height);
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
@@ -40,7 +41,7 @@ Bitmap Decode(const ResourceFile& file, int width, int height, bool scaled) {
     const std::string bytes = file.Read();
     if (WebPDecode(AsBytes(bytes), bytes.size(), &config) != VP8_STATUS_OK) {
         Log::ErrorOnce("Damaged picture: " + file.file);
-        return Bitmap(width, height);
+        return std::nullopt;
     }
     return pixels;
 }
@@ -57,12 +58,16 @@ Asset<Texture> Texture::Load(const ResourceFile& file) {
         return texture;
     }
     const WebPBitstreamFeatures header = *found;
-    const auto paint = [file, header](int halvings) {
-        const auto halved = [&](int side) { return ((side - 1) >> halvings) + 1; };
-        return Decode(file, halved(header.width), halved(header.height), halvings > 0);
-    };
-    auto texture = std::make_shared<Texture>(header.width, header.height, Source{paint, !header.has_alpha});
+    auto texture = std::make_shared<Texture>(header.width, header.height, Source{});
     texture->name = Split(file.path, "/").back();
+    // Opaque only once the body has decoded: what is drawn behind an opaque picture is dropped, so a damaged one that
+    // promised to cover it would leave a hole. The source lives in the texture, so the texture outlives it.
+    texture->mSource.paint = [file, header, &self = *texture](int halvings) {
+        const auto halved = [&](int side) { return ((side - 1) >> halvings) + 1; };
+        std::optional<Bitmap> pixels = Decode(file, halved(header.width), halved(header.height), halvings > 0);
+        self.mOpaque = pixels && !header.has_alpha;
+        return pixels ? *std::move(pixels) : Bitmap(halved(header.width), halved(header.height));
+    };
     return texture;
 }
 
@@ -72,7 +77,8 @@ Texture::Texture(Bitmap pixels) {
     SetPixels(std::move(pixels));
 }
 
-Texture::Texture(int width, int height, Source source) : mWidth(width), mHeight(height), mSource(std::move(source)) {}
+Texture::Texture(int width, int height, Source source)
+    : mWidth(width), mHeight(height), mSource(std::move(source)), mOpaque(mSource.opaque) {}
 
 Bitmap Texture::Pixels(int halvings) const {
     return mSource.paint(halvings);
@@ -82,6 +88,7 @@ void Texture::SetPixels(Bitmap pixels) {
     mWidth = pixels.Width();
     mHeight = pixels.Height();
     mSource = {.paint = [pixels = std::move(pixels)](int) { return pixels; }};
+    mOpaque = false;
     Invalidate();
 }
 

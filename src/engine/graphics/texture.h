@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,7 +39,8 @@ public:
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
     Vec2 Size() const { return {mWidth, mHeight}; }
-    bool IsOpaque() const { return mSource.opaque; }
+    /// Whether the picture covers all behind it. A file's picture says so only once it has decoded whole.
+    bool IsOpaque() const { return mOpaque; }
     bool NeedsMainThread() const { return mSource.mainThreadOnly; }
 
     /// A copy of the pixels: halved that many times where that saves work, else at full size.
@@ -58,6 +60,8 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     Source mSource;
+    /// Set by the source where it runs, which may be a worker.
+    mutable std::atomic<bool> mOpaque = false;
     std::uint32_t mRevision = 0;
 };
 

@@ -136,18 +136,26 @@ TEST_F(RendererTest, SpriteTakesItsFactsIsNotDecodedUntilDrawnAndShowsNothingWhe
     made.Write("noise.webp", "not a picture");
     made.Write("Pictures.yaml", "torn: {density: 4, pivot: [0.5, 0], border: [1, 2, 3, 4]}");
 
-    EXPECT_EQ(Resources::Load<Sprite>("whole")->Bounds(), (Rect{{-32, -16}, {32, 16}}));
+    const auto whole = Resources::Load<Sprite>("whole");
+    EXPECT_EQ(whole->Bounds(), (Rect{{-32, -16}, {32, 16}}));
     const auto noise = Resources::Load<Sprite>("noise");
     const auto torn = Resources::Load<Sprite>("torn");
     EXPECT_EQ(torn->Bounds(), (Rect{{-16, 0}, {16, 16}}));
     EXPECT_EQ(torn->border, (Sprite::Border{1, 2, 3, 4}));
 
-    list.AddRect(torn->texture, {}, all);
-    list.AddRect(noise->texture, {}, all);
-    EXPECT_EQ(Shot().Pixel(1, 1).a, 0);
-    Shot();
+    // Both are opaque pictures by their headers, but only the whole one may hide what is behind it.
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Reset(all.Size());
+        list.AddRect(nullptr, {}, all, {kBlue});
+        list.AddRect(torn->texture, {}, all);
+        list.AddRect(noise->texture, {}, all);
+        EXPECT_THAT(Shot().Pixel(1, 1), LooksLike(kBlue));
+    }
     EXPECT_EQ(torn->texture->Pixels().Pixel(1, 1).a, 0);
     EXPECT_EQ(TakeErrors("Damaged picture"), 2);
+    list.AddRect(whole->texture, {}, all);
+    Shot();
+    EXPECT_TRUE(whole->texture->IsOpaque() && !torn->texture->IsOpaque());
 }
 
 TEST_F(RendererTest, ResamplingKeepsTransparencyAndEncodes) {
