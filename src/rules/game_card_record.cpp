@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "foundation/data/static_data_mgr.h"
+#include "profile/profile_support.h"
 #include "rules/buff.h"
 #include "rules/game_card.h"
 #include "rules/saved_record.h"
@@ -142,11 +143,19 @@ CardPtr GameCard::LoadFromDB(std::string_view pageName, const std::string& keyPr
     VisitValues(*card, record.Reader());
     LoadSkills(record, *card);
 
-    for (int i = 0, count = record.Read<int>("_EffectCounter.Count"); i < count; ++i) {
+    // Every counter is written whole, so a count that the page does not bear out means the page is damaged, and
+    // nothing more is read from it.
+    const std::string countKey = keyPrefix + "_EffectCounter.Count";
+    for (int i = 0, count = StoredRecordCount(pageName, countKey); i < count; ++i) {
         const SavedRecord counterRecord = CounterRecord(pageName, keyPrefix, i);
-        if (!counterRecord.Has(".CounterType")) break;  // The count is not to be trusted.
+        if (!counterRecord.Has(".CounterType")) {
+            PagedDataBase::MarkPageDamaged(pageName,
+                                           Concat(countKey, " is ", count, ", but counter ", i, " is missing"));
+            return nullptr;
+        }
         VisitCounter(card->EffectCounterList.emplace_back(), counterRecord.Reader());
     }
+    if (!record.Has("_ID")) return nullptr;  // The count was more than the page holds.
     if (const auto buffProtoID = record.Read<uint32_t>("_BuffProtoID")) {
         card->Buff = std::make_shared<wm::Buff>(record.Read<uint32_t>("_BuffID"), buffProtoID);
     }

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "foundation/data/global_consts.h"
 #include "profile/global_data.h"
+#include "profile/profile_support.h"
 #include "rules/game_card.h"
 #include "rules/game_item.h"
 #include "rules/pve_game.h"
@@ -52,11 +53,29 @@ void SaveList(std::string_view name, const Slots::Row<Entry>& list) {
     }
 }
 
+constexpr std::string_view kLists[] = {"TeamCardList", "ShopCards", "ShopItems"};
+
+/// Whether each list's count is one that can have been saved. A page that says otherwise is damaged: it is kept as it
+/// is and no game is taken from it, rather than a game that plays on with part of itself missing.
+bool HasTrueCounts() {
+    for (const std::string_view name : kLists) {
+        const std::string key = Concat(name, ".Count");
+        const int count = PagedDataBase::GetInt(kPage, key);
+        if (count > kMaxListLength) {
+            PagedDataBase::MarkPageDamaged(kPage, Concat(key, " is ", count, ", more than any row holds"));
+            return false;
+        }
+        if (StoredRecordCount(kPage, key) != count) return false;  // It has marked the damage.
+    }
+    return true;
+}
+
+/// Stops when an entry finds the page damaged.
 template <class Entry>
 Slots::Row<Entry> LoadList(std::string_view name) {
     Slots::Row<Entry> list;
-    const int count = std::min(PagedDataBase::GetInt(kPage, Concat(name, ".Count")), kMaxListLength);
-    for (int i = 0; i < count; ++i) {
+    const int count = PagedDataBase::GetInt(kPage, Concat(name, ".Count"));
+    for (int i = 0; i < count && PagedDataBase::HasKey(kPage, "GameStage"); ++i) {
         try {
             if (auto entry = Entry::LoadFromDB(kPage, EntryPrefix(name, i))) list.push_back(std::move(entry));
         } catch (const Error& error) {
@@ -106,12 +125,14 @@ void SavePendingPveGame(const PendingPveGame& pendingPveGame) {
 }
 
 std::optional<PendingPveGame> GetPendingPveGame() {
-    if (!PagedDataBase::HasKey(kPage, "GameStage")) return std::nullopt;
+    if (!PagedDataBase::HasKey(kPage, "GameStage") || !HasTrueCounts()) return std::nullopt;
     PendingPveGame game{.GameRound = 1, .Lives = GlobalConsts::PveInitLives(), .Coins = GlobalConsts::CoinsPerRound()};
     VisitFields(game, SavedRecord(kPage, "").Reader());
     game.TeamCardList = LoadList<GameCard>("TeamCardList");
     game.ShopCards = LoadList<GameCard>("ShopCards");
     game.ShopItems = LoadList<GameItem>("ShopItems");
+    // A damaged page has left memory, and its game with it.
+    if (!PagedDataBase::HasKey(kPage, "GameStage")) return std::nullopt;
     return game;
 }
 

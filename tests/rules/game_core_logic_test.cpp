@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "engine/base/files.h"
@@ -162,13 +163,37 @@ TEST_F(Requests, WhatIsStaleOrWildInASaveIsSkipped) {
     Enter({.team = {{1, 1, {}, {.does = "faint()"}}, {2, 2}}, .offers = {{1, 1}, {}, {3, 3}}});
     PagedDataBase::SetUInt(kPage, "TeamCardList[0]._BuffProtoID", 999);
     PagedDataBase::SetInt(kPage, "TeamCardList[1]._Level", 99);
-    PagedDataBase::SetInt(kPage, "TeamCardList[1]._EffectCounter.Count", 2'000'000'000);
     PagedDataBase::SetInt(kPage, "ShopCards[0]._Index", 2'000'000'000);
-    PagedDataBase::SetInt(kPage, "ShopCards.Count", 2'000'000'000);
     ASSERT_TRUE(mLogic.EnterPveGame(Level(2)));
     EXPECT_EQ(Describe(TheShop().Team.Cards), "- | #102 102 L3 2/2 | - | - | -");
     EXPECT_EQ(Describe(TheShop().ShopCards), "- | - | #303 303 L1 3/3");
     EXPECT_EQ(CountLogged("找不到Buff原型数据:999"), 1);
+}
+
+// A length that cannot have been saved is damage, not a game to play on with: no game is taken from the page, and
+// its file is kept as it is while other games are played.
+TEST_F(Requests, ASaveThatLiesAboutALengthIsDamageAndItsFileIsKept) {
+    const std::pair<const char*, int> lies[] = {
+        {"TeamCardList.Count", INT_MAX},
+        {"ShopItems.Count", 101},
+        {"TeamCardList[0]._EffectCounter.Count", 2'000'000'000},
+        {"TeamCardList[0]._EffectCounter.Count", 1},
+    };
+    for (const auto& [key, count] : lies) {
+        SCOPED_TRACE(Concat(key, ' ', count));
+        Enter({.team = {{1, 1}}, .offers = {{3, 3}}});
+        PagedDataBase::SetInt(kPage, key, count);
+        RestartGameData();
+        const std::string before = Files::Read(SavePath());
+        EXPECT_TRUE(mLogic.EnterPveGame(Level(2))->IsNewGame);
+        EXPECT_THAT(PagedDataBase::DamagedPages(), testing::ElementsAre(kPage));
+        EXPECT_EQ(TakeErrors("Page PendingPveGame cannot be trusted"), 1);
+        mLogic.StartRound();
+        mLogic.QuitPveGame(true);
+        RestartGameData();
+        EXPECT_EQ(Files::Read(SavePath()), before);
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("PendingPveGame")));
+    }
 }
 
 TEST_F(Requests, ADamagedSaveOutlivesTheLevelsWonMeanwhile) {
