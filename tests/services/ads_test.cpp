@@ -58,9 +58,11 @@ TEST_P(EitherProviderTest, RewardedAdPaysOnlyWhenWatchedAndSilencesTheMusicMeanw
     ShowRewarded("second ");
     EXPECT_THAT(mHeard, IsEmpty()) << "never inside the call";
     EXPECT_THAT(Heard(), ElementsAre("second cancel"));
+    EXPECT_TRUE(AdManager::IsShowingAd());
     Look(editor ? "ad_test" : "ad_house");
     TapWhenReady("AdClose");
     EXPECT_THAT(Heard(), ElementsAre("cancel"));
+    EXPECT_FALSE(AdManager::IsShowingAd());
 
     Wait(2);
     ShowRewarded();
@@ -82,13 +84,16 @@ TEST_P(EitherProviderTest, InterstitialClosesOnceAndNeverCallsADeadOwner) {
     AdManager::ShowInterstitial(*mOwner, Note("first"));
     AdManager::ShowInterstitial(*mOwner, Note("second"));
     EXPECT_THAT(Heard(), ElementsAre("second"));
+    EXPECT_TRUE(AdManager::IsShowingAd());
     TapWhenReady("AdClose");
     EXPECT_THAT(Heard(), ElementsAre("first"));
+    EXPECT_FALSE(AdManager::IsShowingAd());
 
     AdManager::ShowInterstitial(*mOwner, Note("late"));
     mOwner = nullptr;
     TapWhenReady("AdClose");
     EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_FALSE(AdManager::IsShowingAd()) << "an answer to a dead owner ends the showing too";
 }
 
 TEST_F(AdsTest, EachShowIsAnsweredOnceWhileReportsRaceWithFrames) {

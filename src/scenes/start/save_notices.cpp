@@ -16,6 +16,7 @@
 #include "profile/global_data.h"
 #include "scenes/game/game_logic.h"
 #include "scenes/game/shop/gs_shop.h"
+#include "services/ads/ad_manager.h"
 #include "ui/dialogs/info_tip.h"
 #include "ui/dialogs/message_dlg.h"
 #include "ui/dialogs/text_input_dlg.h"
@@ -78,7 +79,7 @@ bool SaveNotices::IsCalm() {
     // Only the scenes that show messages may show these; that leaves out the first one and the film.
     const bool calm = OkDlg::Exists() && !OkDlg::IsShowing() && !OkCancelDlg::IsShowing() &&
                       !TextInputDlg::IsShowing() && !UIGuideMgr::CurShowingGuide() && !SceneLoader::IsSwitching() &&
-                      !H::IsPointerHeldDown() && IsLevelCalm();
+                      !AdManager::IsShowingAd() && !H::IsPointerHeldDown() && IsLevelCalm();
     mCalmFor = calm ? mCalmFor + Time::UnscaledDelta() : 0;
     return mCalmFor >= kSettleTime;
 }

@@ -13,10 +13,10 @@ class Label;
 /// keeps failing, with a toast when it works again. It lives among the objects kept across scenes, so that a notice
 /// outlasts a change of scene until it has been read.
 ///
-/// A notice waits for a calm moment: a scene that shows messages, settled for a second, with no guide, question, drag
-/// or loading under way, and in a level only in the shop once its playback has caught up. So a battle is never covered
-/// while it plays, and nothing that the player is in the middle of is cut off. It is a dialog rather than a toast
-/// because it asks the player to act outside the game, and a toast may fade before they have read it.
+/// A notice waits for a calm moment: a scene that shows messages, settled for a second, with no guide, question, ad,
+/// drag or loading under way, and in a level only in the shop once its playback has caught up. So a battle is never
+/// covered while it plays, and nothing that the player is in the middle of is cut off. It is a dialog rather than a
+/// toast because it asks the player to act outside the game, and a toast may fade before they have read it.
 class SaveNotices : public PopupDlg {
 public:
     void OnOkBtn();

@@ -118,8 +118,11 @@ void AdManager::ShowAwardedAd(const Tracked& owner, Action finishAction, Action 
                               const std::string& /*situation*/) {
     if (!Instance) return RunIfSet(cancelAction);
     const float currentMusicVolume = SilenceMusic();
-    const Action finish = AfterAd(currentMusicVolume, owner, std::move(finishAction));
-    const Action cancel = AfterAd(currentMusicVolume, owner, std::move(cancelAction));
+    ++Instance->mAwardedShowing;
+    const Action finish =
+        Instance->Answer(&AdManager::mAwardedShowing, AfterAd(currentMusicVolume, owner, std::move(finishAction)));
+    const Action cancel =
+        Instance->Answer(&AdManager::mAwardedShowing, AfterAd(currentMusicVolume, owner, std::move(cancelAction)));
     if (Device::IsEditor()) {
         if (!Instance->mFakeAdMgr) return Instance->mInbox->Put(finish, true);
         Instance->mFakeAdMgr->ShowAwardedAd(Instance->Queued(finish), Instance->Queued(cancel));
@@ -137,7 +140,9 @@ void AdManager::LoadInterstitial() {
 
 void AdManager::ShowInterstitial(const Tracked& owner, Action onCloseAction, const std::string& /*situation*/) {
     if (!Instance || IsAdOff()) return RunIfSet(onCloseAction);
-    const Action close = AfterAd(SilenceMusic(), owner, std::move(onCloseAction));
+    ++Instance->mInterstitialsShowing;
+    const Action close =
+        Instance->Answer(&AdManager::mInterstitialsShowing, AfterAd(SilenceMusic(), owner, std::move(onCloseAction)));
     if (IAdMgr* const adMgr = MainAdMgr()) {
         adMgr->ShowInterstitial(Instance->Queued(close));
     } else {
@@ -147,6 +152,11 @@ void AdManager::ShowInterstitial(const Tracked& owner, Action onCloseAction, con
 
 void AdManager::CloseInterstitial() {
     if (IAdMgr* const adMgr = MainAdMgr()) adMgr->CloseInterstitial();
+    if (Instance) Instance->mInterstitialsShowing = 0;
+}
+
+bool AdManager::IsShowingAd() {
+    return Instance && Instance->mAwardedShowing + Instance->mInterstitialsShowing > 0;
 }
 
 void AdManager::ShowBanner() {
@@ -180,6 +190,16 @@ IAdMgr* AdManager::MainAdMgr() {
 IAdMgr* AdManager::ReadyAdMgr() const {
     const auto ready = std::ranges::find_if(mAdMgrList, &IAdMgr::IsAwardedAdValid);
     return ready == mAdMgrList.end() ? nullptr : *ready;
+}
+
+Action AdManager::Answer(int AdManager::*showing, Action action) {
+    return [self = Handle(this), showing, action = std::move(action)] {
+        if (self) {
+            int& left = self.Get()->*showing;
+            left = std::max(0, left - 1);
+        }
+        action();
+    };
 }
 
 Action AdManager::Queued(Action action, bool startsCooldown) const {

@@ -40,6 +40,10 @@ public:
     static void ShowBanner();
     static void CloseBanner();
 
+    /// Whether a rewarded video or an interstitial has been asked for and has not yet answered, so that it may cover
+    /// the screen. The banner does not count.
+    static bool IsShowingAd();
+
     /// Builds the back ends, the first time.
     void InitAd(bool canTrack);
     /// Any thread.
@@ -63,6 +67,8 @@ private:
     IAdMgr* ReadyAdMgr() const;
     /// An action for any thread that queues this one.
     Action Queued(Action action, bool startsCooldown = false) const;
+    /// The answer to a request, which ends its showing.
+    Action Answer(int AdManager::*showing, Action action);
 
     static constexpr float mVideoCDTime = 30;
 
@@ -71,6 +77,9 @@ private:
     Handle<TestAds::TestAdsMgr> mFakeAdMgr;
     std::shared_ptr<Inbox> mInbox;
     bool mAdIsOff = false;
+    /// Requests that have not answered yet. The network's adapter drops a pending interstitial when told to close it.
+    int mAwardedShowing = 0;
+    int mInterstitialsShowing = 0;
 };
 
 }  // namespace wm

@@ -8,6 +8,7 @@
 #include "foundation/text/string_mgr.h"
 #include "profile/global_data.h"
 #include "scenes/game/game_logic.h"
+#include "services/ads/ad_manager.h"
 #include "tests/scenes/game/level_test.h"
 #include "ui/dialogs/info_tip.h"
 
@@ -41,6 +42,15 @@ protected:
         Files::SetFaultHook([](Files::EStep step, const std::string& path) {
             return step == Files::EStep::Write && path.find("UserDataStorage") != std::string::npos ? ENOSPC : 0;
         });
+    }
+
+    /// Writes batches until saving counts as failing. Frames alone can outrun the writer's thread.
+    static void KeepFailing() {
+        for (int batch = 0; batch < 10 && !PagedDataBase::IsSavingFailing(); ++batch) {
+            PagedDataBase::Store()->SaveDirtyPagesAsync();
+            PagedDataBase::Store()->WaitForBatch();
+        }
+        ASSERT_TRUE(PagedDataBase::IsSavingFailing());
     }
 
     static std::string Part(std::string_view page) { return Concat(StringMgr::Get(page), " ("); }
@@ -99,6 +109,23 @@ TEST_F(SaveNoticesTest, SavingThatKeepsFailingIsToldOnceAndNeverOverABattle) {
     WaitFor(kNotice);
     AfterFrame = nullptr;
     EXPECT_EQ(framesOverABattle, 0);
+    TakeErrors();
+}
+
+// Saving starts to fail while an ad shows: the notice waits for the ad to end.
+TEST_F(SaveNoticesTest, NoNoticeComesUpOverAnAd) {
+    Launch();
+    WaitForScene("Login");
+    WaitUntil(AdManager::IsAwardedAdValid, "a rewarded ad");
+    const Tracked owner;
+    AdManager::ShowAwardedAd(owner, nullptr, nullptr);
+    BreakTheDisk(true);
+    GlobalData::PlayerData.AddDiamond(1);
+    KeepFailing();
+    Wait(3);
+    EXPECT_FALSE(IsShown(kNotice));
+    TapWhenReady("AdClose");
+    WaitFor(kNotice);
     TakeErrors();
 }
 
