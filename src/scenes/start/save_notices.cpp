@@ -65,7 +65,8 @@ void SaveNotices::OnFrame() {
         return;
     }
     const bool failing = PagedDataBase::IsSavingFailing();
-    if (mToldFailing && !failing) {
+    // The all-clear waits for a scene that can show it and keeps it, not one that is about to go.
+    if (mToldFailing && !failing && InfoTip::Exists() && !SceneLoader::IsSwitching()) {
         mToldFailing = false;
         InfoTip::AddMedium(StringMgr::Get("save_works_again"));
     }

@@ -19,6 +19,8 @@ public:
     static void AddSmall(const std::string& text) { Add({text, ESize::Small}); }
     static void AddMedium(const std::string& text) { Add({text, ESize::Medium}); }
     static void AddLarge(const std::string& text) { Add({text, ESize::Big}); }
+    /// Whether the scene has toasts. Without them, a toast that is asked for is dropped.
+    static bool Exists() { return mInstance && mInstance->IsActiveAndEnabled(); }
 
     Handle<Image> m_SmallTipBackground;
     Handle<Label> m_SmallText;

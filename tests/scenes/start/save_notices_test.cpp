@@ -6,6 +6,7 @@
 #include "foundation/save/page_store.h"
 #include "foundation/save/paged_data_base.h"
 #include "foundation/text/string_mgr.h"
+#include "foundation/view/scene_loader.h"
 #include "profile/global_data.h"
 #include "scenes/game/game_logic.h"
 #include "services/ads/ad_manager.h"
@@ -126,6 +127,27 @@ TEST_F(SaveNoticesTest, NoNoticeComesUpOverAnAd) {
     EXPECT_FALSE(IsShown(kNotice));
     TapWhenReady("AdClose");
     WaitFor(kNotice);
+    TakeErrors();
+}
+
+// Saving works again as the scene changes: the toast waits for the next scene, rather than going with the old one.
+TEST_F(SaveNoticesTest, TheAllClearWaitsForASceneThatCanShowIt) {
+    Launch();
+    WaitForScene("Login");
+    BreakTheDisk(true);
+    GlobalData::PlayerData.AddDiamond(1);
+    KeepFailing();
+    WaitFor(kNotice);
+    TapWhenReady(kOk);
+
+    BreakTheDisk(false);
+    SceneLoader::LoadScene("Menu");
+    Frames();
+    PagedDataBase::Store()->SaveDirtyPagesAsync();
+    PagedDataBase::Store()->WaitForBatch();
+    ASSERT_FALSE(PagedDataBase::IsSavingFailing());
+    WaitForScene("Menu");
+    WaitForText("save_works_again");
     TakeErrors();
 }
 
