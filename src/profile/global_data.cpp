@@ -1,11 +1,14 @@
 #include "profile/global_data.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/preferences.h"
 #include "foundation/helpers/binary_date.h"
 #include "foundation/helpers/h.h"
 #include "foundation/save/crypto_prefs.h"
+#include "foundation/save/paged_data_base.h"
 #include "profile/profile_services.h"
 #include "profile/profile_support.h"
 
@@ -73,6 +76,14 @@ void SaveToDB() {
     PlayerData.SaveToDB();
     LevelProgress.SaveToDB();
     AchievementMgr.SaveToDB();
+}
+
+bool IsDamaged() {
+    const std::string_view pages[] = {wm::PlayerData::DataPageName, wm::LevelProgress::DataPageName,
+                                      Achievement::DataPageName};
+    return std::ranges::any_of(PagedDataBase::DamagedPages(), [&](const std::string& page) {
+        return std::ranges::find(pages, page) != std::end(pages);
+    });
 }
 
 BoxedMap SaveToCloudDataFormat() {

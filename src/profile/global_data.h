@@ -20,6 +20,10 @@ extern int LaunchCount;
 void LoadFromDB();
 void SaveToDB();
 
+/// Whether a page of the profile could not be read or trusted this run. That part then plays from its defaults, so
+/// the profile must not replace a good copy of it elsewhere.
+bool IsDamaged();
+
 /// The profile as the flat dictionary that cloud save keeps.
 BoxedMap SaveToCloudDataFormat();
 /// Replaces the profile by a cloud dictionary and saves it. A dictionary that makes no sense is logged and gives

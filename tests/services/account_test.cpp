@@ -1,6 +1,8 @@
 #include "engine/base/files.h"
 #include "engine/canvas/button.h"
 #include "foundation/events/event_mgr.h"
+#include "foundation/save/page_store.h"
+#include "foundation/save/paged_data_base.h"
 #include "platform/cloud_save.h"
 #include "platform/platform.h"
 #include "profile/global_data.h"
@@ -233,6 +235,53 @@ TEST_F(AccountTest, NothingCanBeChosenWithoutASoundCloudSummaryOrFromAnEarlierAn
     EXPECT_EQ(TextOf("CloudCopy/Level"), "---");
     Wait(0.2f);
     EXPECT_EQ(TextOf("CloudCopy/Level"), "Levels passed: 4");
+}
+
+// While a page of the profile is damaged, that part plays from its defaults, and the cloud copy may be all that is
+// left of it: neither a sync nor the choice of the local copy replaces it. Taking the cloud copy is still allowed, and
+// the damaged file stays as it is.
+TEST_F(AccountTest, ADamagedProfileKeepsTheCloudCopyAndTakingItKeepsTheDamagedFile) {
+    Begin();
+    SignIn("ann");
+    GlobalData::PlayerData.AddDiamond(77);
+    const int diamonds = GlobalData::PlayerData.Diamond;
+    ASSERT_TRUE(Save(GlobalData::SaveToCloudDataFormat()));
+    GlobalData::PlayerData.ConsumeDiamond(50);
+    const std::string page(PlayerData::DataPageName);
+    PagedDataBase::Flush(page);
+    const std::string path = PagedDataBase::Store()->GetPageFilePath(page);
+    const std::string file = Files::Read(path);
+    PagedDataBase::MarkPageDamaged(page, "a deck count beyond its entries");
+    TapWhenReady("SaveNotices/Dialog/Panel/Ok");
+    const auto cloudDiamonds = [this] {
+        auto answer = Platform::Current().cloudSave->Load({"Diamond"});
+        WaitUntil([&] { return answer.IsDone(); }, "the cloud");
+        return std::get<std::int64_t>(answer.Get().at("Diamond"));
+    };
+
+    TapWhenReady("Account");
+    TapAndConfirm("Sync");
+    WaitForText("cloud_upload_kept");
+    Wait(0.5f);
+    Look("cloud_upload_kept");
+    TapWhenReady("ViewCloud");
+    Wait(1);
+    TapAndConfirm("UseLocal");
+    Wait(1);
+    EXPECT_EQ(CountLogged("The cloud copy is kept"), 2);
+    EXPECT_EQ(cloudDiamonds(), diamonds);
+
+    TapWhenReady("ChooseDataDialog/Close");
+    TapWhenReady("ViewCloud");
+    Wait(1);
+    TapAndConfirm("UseCloud");
+    WaitForText("ui_云端数据加载成功");
+    EXPECT_EQ(GlobalData::PlayerData.Diamond, diamonds);
+    WaitForScene("Menu");
+    PagedDataBase::Store()->SaveDirtyPagesAsync();
+    PagedDataBase::Store()->WaitForBatch();
+    EXPECT_EQ(Files::Read(path), file);
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr(page)));
 }
 
 using LongAccountTest = AccountTest;

@@ -1,5 +1,6 @@
 #include "services/account/account_prompts.h"
 
+#include "engine/base/log.h"
 #include "foundation/text/string_mgr.h"
 #include "platform/platform.h"
 #include "platform/player_accounts.h"
@@ -32,6 +33,11 @@ void AskForNickname(const Action& then) {
 }
 
 void UploadProfile(const Tracked& owner, const Action& onSaved) {
+    if (GlobalData::IsDamaged()) {
+        // Part of the profile plays from its defaults, and the cloud copy may be all that is left of it.
+        Log::Warning("The cloud copy is kept, because part of the profile could not be read");
+        return InfoTip::AddMedium(StringMgr::Get("cloud_upload_kept"));
+    }
     CloudSaveMgr::SaveDataAsync(owner, GlobalData::SaveToCloudDataFormat(), [onSaved](bool success) {
         InfoTip::AddSmall(StringMgr::Get(success ? "ui_数据保存到云端成功" : "ui_数据保存到云端失败"));
         if (success) RunIfSet(onSaved);

@@ -16,7 +16,8 @@ std::string SignInOffer(std::string_view refName);
 /// Asks for a new nickname and sends it. `then` follows either answer.
 void AskForNickname(const Action& then = nullptr);
 
-/// Overwrites the cloud copy with the local profile, and tells the player how that went.
+/// Overwrites the cloud copy with the local profile, and tells the player how that went. A damaged profile is not
+/// sent: the cloud copy is kept.
 void UploadProfile(const Tracked& owner, const Action& onSaved = nullptr);
 
 }  // namespace wm::AccountPrompts
