@@ -90,9 +90,8 @@ TEST_F(SaveNoticesTest, SavingThatKeepsFailingIsToldOnceAndNeverOverABattle) {
     GlobalData::PlayerData.AddDiamond(1);
     mPlayer->Act({EShopMove::EndTurn});
     Wait(20);
-    PagedDataBase::Store()->WaitForBatch();  // Frames outrun the writer's thread.
+    KeepFailing();
     ASSERT_TRUE(GameLogic::Instance->IsInBattle());
-    ASSERT_TRUE(PagedDataBase::IsSavingFailing());
     EXPECT_FALSE(IsShown(kNotice));
     mPlayer->WatchBattle(LevelPlayer::EPace::Auto);
     ASSERT_TRUE(mPlayer->Continue());
@@ -107,6 +106,7 @@ TEST_F(SaveNoticesTest, SavingThatKeepsFailingIsToldOnceAndNeverOverABattle) {
     WaitForText("save_works_again");
     BreakTheDisk(true);
     GlobalData::PlayerData.AddDiamond(1);
+    KeepFailing();
     WaitFor(kNotice);
     AfterFrame = nullptr;
     EXPECT_EQ(framesOverABattle, 0);
@@ -175,6 +175,7 @@ TEST_F(SaveNoticesTest, EveryLanguageFitsOnEveryShape) {
     WaitForScene("Login");
     BreakTheDisk(true);
     GlobalData::PlayerData.AddDiamond(1);
+    KeepFailing();
     WaitFor(kNotice);
     Wait(0.5f);
     lookInEveryLanguage("save_failing");
