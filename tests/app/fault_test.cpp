@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "app/private_files.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -132,6 +133,42 @@ TEST_F(FaultTest, SavesAndAllBesideThemAreThePlayersAloneEvenFromAnOlderRun) {
     }
     EXPECT_THAT(names, testing::IsSupersetOf({"UserDataStorage", "PlayerData.dat", "PendingPveGame.dat",
                                               "preferences.bin", "lock", "online.db", "wildmarch.log"}));
+}
+
+TEST(PrivateFilesTest, OnlyTheGamesOwnFilesAreTightenedInAFolderOfThePlayers) {
+    struct Entry {
+        const char* path;
+        bool isFolder;
+        int before;
+        int after;
+    };
+    const Entry entries[] = {
+        {"preferences.bin", false, 0644, 0600},
+        {"preferences.bin.damaged2", false, 0644, 0600},
+        {"lock", false, 0644, 0600},
+        {"online.db-wal", false, 0644, 0600},
+        {"wildmarch.1.log", false, 0644, 0600},
+        {"analytics.log.old", false, 0644, 0600},
+        {"UserDataStorage", true, 0755, 0700},
+        {"UserDataStorage/PlayerData.dat", false, 0644, 0600},
+        {"UserDataStorage/PlayerData.dat.tmp", false, 0644, 0600},
+        {"wildmarch-notes.txt", false, 0644, 0644},
+        {"preferences.bin.old", false, 0644, 0644},
+        {"lockers", true, 0755, 0755},
+        {"wildmarch-src", true, 0755, 0755},
+        {"UserDataStorage/Backup.dat", true, 0755, 0755},
+        {"UserDataStorage/notes.txt", false, 0644, 0644},
+    };
+    const fs::path folder = Device::DataFolder();
+    for (const Entry& entry : entries) {
+        entry.isFolder ? void(fs::create_directory(folder / entry.path)) : Files::Write(folder / entry.path, "");
+        fs::permissions(folder / entry.path, static_cast<fs::perms>(entry.before));
+    }
+    fs::create_symlink("../wildmarch-notes.txt", folder / "UserDataStorage/Linked.dat");
+    MakeOwnFilesPrivate();
+    for (const Entry& entry : entries) {
+        EXPECT_EQ(static_cast<int>(fs::status(folder / entry.path).permissions()), entry.after) << entry.path;
+    }
 }
 
 struct BadResource {
