@@ -256,7 +256,53 @@ TEST_F(SavePagesTest, DeletionThatFailsNeverThrowsAndIsTriedAgain) {
     store.Step(5);
     EXPECT_FALSE(Files::Exists(PathOf("Gone")));
     EXPECT_EQ(Stored("Again").GetInt("n"), 2);
-    EXPECT_EQ(CountLogged("Page Gone is saved again"), 1);
+    EXPECT_EQ(CountLogged("Page Gone is deleted"), 1);
+}
+
+TEST_F(SavePagesTest, FailedWritesAndDeletionsOfOnePageAreToldApart) {
+    PageStore store;
+    Change(store, "P", 1);
+    store.Flush("P");
+    Files::SetFaultHook([](EStep step, const std::string&) { return step == EStep::Write ? ENOSPC : 0; });
+    Change(store, "P", 2);
+    store.Flush("P");
+    EXPECT_EQ(TakeErrors("while saving page P"), 1);
+    Files::SetFaultHook([](EStep step, const std::string&) { return step == EStep::Remove ? EACCES : 0; });
+    store.DeletePage("P");
+    EXPECT_EQ(TakeErrors("Cannot delete page P"), 1);
+    Files::SetFaultHook(nullptr);
+    store.SaveDirtyPagesAsync();
+    EXPECT_FALSE(Files::Exists(PathOf("P")));
+    EXPECT_EQ(CountLogged("Page P is deleted"), 1);
+    EXPECT_EQ(CountLogged("Page P is saved again"), 0) << "it was never written";
+}
+
+TEST_F(SavePagesTest, ABatchIsCountedOnceThoughADeletionFailsWhileItIsWritten) {
+    std::promise<void> started;
+    std::promise<void> release;
+    std::atomic<bool> isStarted = false;
+    PageStore store;
+    Change(store, "B", 1);
+    store.Flush("B");
+    Files::SetFaultHook([&, released = release.get_future().share()](EStep step, const std::string& path) {
+        if (path.find("C.dat") != std::string::npos && !isStarted.exchange(true)) {
+            started.set_value();
+            released.wait();
+        }
+        return step == EStep::Write || step == EStep::Remove ? ENOSPC : 0;
+    });
+    Change(store, "A", 1);
+    Change(store, "C", 1);
+    store.SaveDirtyPagesAsync();
+    started.get_future().wait();  // A has failed, and C is being written in the same batch.
+    store.DeletePage("B");
+    release.set_value();
+    store.WaitForBatch();
+    EXPECT_FALSE(store.IsSavingFailing()) << "two batches failed, not three";
+    store.SaveDirtyPagesAsync();
+    store.WaitForBatch();
+    EXPECT_TRUE(store.IsSavingFailing());
+    TakeErrors();
 }
 
 TEST_F(SavePagesTest, WritesThatKeepFailingAreLoggedOnceAndToldAfterThreeBatches) {

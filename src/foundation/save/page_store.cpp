@@ -221,11 +221,11 @@ void PageStore::SavePage(DataPage& page, int batch) {
         Files::WriteAtomically(GetPageFilePath(page.Name), PageFile::Encode(page, DATA_VERSION, mEncryptionKey),
                                Files::kPrivateFile);
         page.ResetDirty();
-        Succeeded(page.Name, true);
+        Succeeded(page.Name, EOperation::Write);
     } catch (const std::exception& error) {
         const std::string why = Concat(SaveFailure(page.Name, error), ": ", error.what());
         std::puts(why.c_str());
-        Failed(page.Name, batch, why);
+        Failed(page.Name, EOperation::Write, batch, why);
         MarkPageDirty(page.Name);
     }
 }
@@ -234,9 +234,9 @@ void PageStore::RemovePageFile(const std::string& pageName, int batch) {
     try {
         Files::RemoveFile(GetPageFilePath(pageName));
         mDeletions.erase(pageName);
-        Succeeded(pageName, false);
+        Succeeded(pageName, EOperation::Delete);
     } catch (const std::exception& error) {
-        Failed(pageName, batch, Concat("Cannot delete page ", pageName, ": ", error.what()));
+        Failed(pageName, EOperation::Delete, batch, Concat("Cannot delete page ", pageName, ": ", error.what()));
     }
 }
 
@@ -266,23 +266,30 @@ std::vector<std::string> PageStore::TakeDirtyPages() {
     return std::exchange(mDirtyPages, {});
 }
 
-void PageStore::Succeeded(const std::string& pageName, bool wrote) {
+void PageStore::Succeeded(const std::string& pageName, EOperation done) {
     bool wasFailing = false;
     {
         const std::scoped_lock lock(mReportLock);
         // A full disk still lets a file be deleted: only a write shows that saving works.
-        if (wrote) mFailedBatchesInARow = 0;
-        wasFailing = mFailingPages.erase(pageName) > 0;
+        if (done == EOperation::Write) mFailedBatchesInARow = 0;
+        wasFailing = mFailingPages.erase({pageName, done}) > 0;
+        // A page written anew has no file left to delete, and a deleted one nothing left to write.
+        mFailingPages.erase({pageName, done == EOperation::Write ? EOperation::Delete : EOperation::Write});
     }
-    if (wasFailing) Log::Info(Concat("Page ", pageName, " is saved again"));
+    if (!wasFailing) return;
+    Log::Info(Concat("Page ", pageName, done == EOperation::Write ? " is saved again" : " is deleted"));
 }
 
-void PageStore::Failed(const std::string& pageName, int batch, const std::string& why) {
+void PageStore::Failed(const std::string& pageName, EOperation failed, int batch, const std::string& why) {
     bool isNew = false;
     {
         const std::scoped_lock lock(mReportLock);
-        if (std::exchange(mCountedBatch, batch) != batch) ++mFailedBatchesInARow;
-        isNew = mFailingPages.emplace(pageName).second;
+        // Batches of the writer's thread and of the main thread end in any order: each counts once.
+        if (batch > mCountedBatch) {
+            mCountedBatch = batch;
+            ++mFailedBatchesInARow;
+        }
+        isNew = mFailingPages.emplace(pageName, failed).second;
     }
     // Once, rather than at every try: a full disk would fill the log with it.
     if (isNew) Log::Error(why + ". It is tried again every five seconds.");

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/save/data_page.h"
@@ -66,8 +67,9 @@ public:
     /// For a page whose file decoded but whose contents cannot be trusted: forgets it and keeps its file as it is.
     void MarkDamaged(std::string_view pageName, std::string_view why);
 
-    /// Whether at least `kFailedBatchesToTell` batches in a row failed to write or delete a file, with no success
-    /// since. A batch is a timed one, a flush or the final write.
+    /// Whether at least `kFailedBatchesToTell` batches in a row failed to write or delete a file, with no write that
+    /// worked since. A batch is a timed one, a flush, a deletion or the final write; each counts once, however many of
+    /// its files fail.
     bool IsSavingFailing() const { return mFailedBatchesInARow >= kFailedBatchesToTell; }
     static constexpr int kFailedBatchesToTell = 3;
 
@@ -82,9 +84,10 @@ private:
     void AddDamaged(std::string_view pageName);
     std::vector<std::string> TakeDirtyPages();
 
+    enum class EOperation { Write, Delete };
     /// Any thread: what a file operation on the page came to.
-    void Succeeded(const std::string& pageName, bool wrote);
-    void Failed(const std::string& pageName, int batch, const std::string& why);
+    void Succeeded(const std::string& pageName, EOperation done);
+    void Failed(const std::string& pageName, EOperation failed, int batch, const std::string& why);
 
     const std::string mDataFolder;
     const std::string mStoragePath = StoragePath();
@@ -98,8 +101,9 @@ private:
 
     mutable std::mutex mReportLock;          ///< For what the writer's thread reads or changes below.
     std::vector<std::string> mDamagedPages;  ///< Changed under the lock, so the main thread reads it freely.
-    std::set<std::string, std::less<>> mFailingPages;
-    int mCountedBatch = 0;
+    std::set<std::pair<std::string, EOperation>>
+        mFailingPages;      ///< What has been logged as failing, and not since done.
+    int mCountedBatch = 0;  ///< The latest batch counted among those that failed.
     std::atomic<int> mFailedBatchesInARow = 0;
 
     std::mutex mDirtyLock;
