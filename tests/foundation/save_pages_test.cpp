@@ -223,6 +223,7 @@ TEST_F(SavePagesTest, FolderInAPagesPlaceOutlivesEveryPageOperation) {
     store.LoadAllPages();
     EXPECT_THAT(store.DamagedPages(), ElementsAre("P"));
     EXPECT_EQ(store.GetOrCreatePage("P"), nullptr);
+    EXPECT_EQ(store.GetOrCreatePage("P"), nullptr);
     store.DeletePage("P");
     store.Flush("P");
     store.SaveAllPages();
@@ -231,7 +232,9 @@ TEST_F(SavePagesTest, FolderInAPagesPlaceOutlivesEveryPageOperation) {
     EXPECT_EQ(Files::Read(PathOf("P") + "/inside/backup"), "the player's");
     EXPECT_FALSE(Files::Exists(PathOf("Kept")));
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("while loading page P"), HasSubstr("Page P already exists in storage!")));
+                ElementsAre(HasSubstr("while loading page P"), HasSubstr("Page P already exists in storage!"),
+                            HasSubstr("Page P already exists in storage!")))
+        << "at every access";
 }
 
 TEST_F(SavePagesTest, DeletionThatFailsNeverThrowsAndIsTriedAgain) {

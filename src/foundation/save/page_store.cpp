@@ -90,10 +90,8 @@ DataPage* PageStore::GetOrCreatePage(std::string_view pageName) {
         mDeletions.erase(deleted);
         MarkPageDirty(pageName);
     } else if (IsDamaged(pageName) || Files::Exists(path)) {
-        if (mToldRefused.emplace(pageName).second) {
-            Log::Error(Concat("Page ", pageName, " already exists in storage! But file ", path,
-                              " exists too. Please check the code"));
-        }
+        Log::Error(Concat("Page ", pageName, " already exists in storage! But file ", path,
+                          " exists too. Please check the code"));
         return nullptr;
     }
     return &mDataPageDic.emplace(pageName, std::string(pageName)).first->second;
@@ -254,7 +252,6 @@ void PageStore::Forget(std::string_view pageName) {
 }
 
 void PageStore::AddDamaged(std::string_view pageName) {
-    mToldRefused.erase(std::string(pageName));
     const std::scoped_lock lock(mReportLock);
     if (std::find(mDamagedPages.begin(), mDamagedPages.end(), pageName) == mDamagedPages.end()) {
         mDamagedPages.emplace_back(pageName);

@@ -32,8 +32,7 @@ public:
 
     /// Null when the page is not in memory.
     DataPage* FindPage(std::string_view pageName);
-    /// Null, with a logged error, when the page's file failed to load or the name is no plain file name. The error is
-    /// logged once for each time that the file failed to load.
+    /// Null, with a logged error each time, when the page's file failed to load or the name is no plain file name.
     DataPage* GetOrCreatePage(std::string_view pageName);
     /// Queues the page for the next batch.
     void MarkPageDirty(std::string_view pageName);
@@ -94,8 +93,7 @@ private:
     const std::string mEncryptionKey;
     std::map<std::string, DataPage, std::less<>> mDataPageDic;
     std::set<std::string> mHeldPages;
-    std::set<std::string, std::less<>> mDeletions;    ///< Pages deleted whose files are still there.
-    std::set<std::string, std::less<>> mToldRefused;  ///< Damaged pages whose refusal has been logged.
+    std::set<std::string, std::less<>> mDeletions;  ///< Pages deleted whose files are still there.
     int mBatch = 0;
     float mSaveTimer = 0;
 
