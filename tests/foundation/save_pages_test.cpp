@@ -227,8 +227,7 @@ TEST_F(SavePagesTest, FolderInAPagesPlaceOutlivesEveryPageOperation) {
     store.DeletePage("P");
     store.Flush("P");
     store.SaveAllPages();
-    store.DropAllPages();
-    PageStore::EmptyStorage(store.DamagedPages());
+    store.DeleteAllPages();
     EXPECT_EQ(Files::Read(PathOf("P") + "/inside/backup"), "the player's");
     EXPECT_FALSE(Files::Exists(PathOf("Kept")));
     EXPECT_THAT(TakeErrors(),
@@ -260,6 +259,29 @@ TEST_F(SavePagesTest, DeletionThatFailsNeverThrowsAndIsTriedAgain) {
     EXPECT_FALSE(Files::Exists(PathOf("Gone")));
     EXPECT_EQ(Stored("Again").GetInt("n"), 2);
     EXPECT_EQ(CountLogged("Page Gone is deleted"), 1);
+}
+
+TEST_F(SavePagesTest, DeletingAllGoesOnPastAFileThatWillNotGoAndTriesItAgain) {
+    Restart();
+    for (const char* page : {"A", "B", "C"}) {
+        PagedDataBase::SetInt(page, "n", 1);
+        PagedDataBase::Flush(page);
+    }
+    std::atomic<bool> denied = true;
+    Files::SetFaultHook([&](EStep step, const std::string& path) {
+        const bool isKept = path.ends_with("/A.dat") || path.ends_with("/B.dat");
+        return denied && isKept && step == EStep::Remove ? EACCES : 0;
+    });
+    PagedDataBase::DeleteAllPages();
+    EXPECT_EQ(TakeErrors("Permission denied"), 2);
+    EXPECT_FALSE(Files::Exists(PathOf("C")));
+    PagedDataBase::SetInt("B", "n", 2);  // Made anew, it replaces the file that would not go.
+    EXPECT_EQ(PagedDataBase::GetInt("B", "n"), 2);
+    denied = false;
+    PagedDataBase::Store()->SaveDirtyPagesAsync();
+    PagedDataBase::Store()->WaitForBatch();
+    EXPECT_FALSE(Files::Exists(PathOf("A")));
+    EXPECT_EQ(Stored("B").GetInt("n"), 2);
 }
 
 TEST_F(SavePagesTest, FailedWritesAndDeletionsOfOnePageAreToldApart) {

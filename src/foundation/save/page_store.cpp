@@ -26,6 +26,12 @@ bool AcceptName(std::string_view pageName) {
     return plain;
 }
 
+/// Not a folder or a link in a page file's place, which is the player's.
+bool IsPlainFile(const std::string& path) {
+    std::error_code notAFile;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, notAFile));
+}
+
 std::string SaveFailure(const std::string& pageName, const std::exception& error) {
     const auto* const fileError = dynamic_cast<const FileError*>(&error);
     if (!fileError) return "Failed to save page " + pageName;
@@ -46,19 +52,21 @@ std::string PageStore::StoragePath() {
     return Device::DataFolder() + "/UserDataStorage/";
 }
 
-void PageStore::EmptyStorage(const std::vector<std::string>& keep) {
+void PageStore::EmptyStorage() {
     const std::string folder = StoragePath();
+    std::vector<std::string> pageNames;
     try {
-        for (const std::string& pageName : Files::List(folder, kExtension)) {
-            if (std::find(keep.begin(), keep.end(), pageName) != keep.end()) continue;
-            const std::string path = Concat(folder, pageName, kExtension);
-            std::error_code notAFile;
-            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, notAFile))) {
-                Files::RemoveFile(path);
-            }
-        }
+        pageNames = Files::List(folder, kExtension);
     } catch (const FileError& error) {
-        Log::Error(Concat("The saves could not all be deleted: ", error.what()));
+        return Log::Error(Concat("The saves could not all be deleted: ", error.what()));
+    }
+    for (const std::string& pageName : pageNames) {
+        const std::string path = Concat(folder, pageName, kExtension);
+        try {
+            if (IsPlainFile(path)) Files::RemoveFile(path);
+        } catch (const FileError& error) {
+            Log::Error(Concat("The saves could not all be deleted: ", error.what()));
+        }
     }
 }
 
@@ -188,11 +196,18 @@ void PageStore::DeletePage(std::string_view pageName) {
     RemovePageFile(name, ++mBatch);
 }
 
-void PageStore::DropAllPages() {
+void PageStore::DeleteAllPages() {
     mWriter.CancelAll();
     mDataPageDic.clear();
-    mDeletions.clear();
     TakeDirtyPages();
+    try {
+        for (std::string& pageName : Files::List(mStoragePath, kExtension)) {
+            if (!IsDamaged(pageName) && IsPlainFile(GetPageFilePath(pageName))) mDeletions.insert(std::move(pageName));
+        }
+    } catch (const FileError& error) {
+        Log::Error(Concat("The saves could not all be deleted: ", error.what()));
+    }
+    RetryDeletions(++mBatch);
 }
 
 bool PageStore::IsDamaged(std::string_view pageName) const {

@@ -23,8 +23,8 @@ public:
 
     /// The folder of the page files, with a slash at its end.
     static std::string StoragePath();
-    /// Removes the page files of that folder but those named, and leaves whatever else is in it.
-    static void EmptyStorage(const std::vector<std::string>& keep = {});
+    /// Without a store: removes the page files of that folder, and leaves whatever else is in it.
+    static void EmptyStorage();
 
     /// Derives the key and makes the folder.
     PageStore();
@@ -54,8 +54,9 @@ public:
 
     /// Forgets the page and deletes its file, unless that file failed to load or is not this run's own.
     void DeletePage(std::string_view pageName);
-    /// Forgets every page; no write is under way afterwards.
-    void DropAllPages();
+    /// Forgets every page and deletes every page file but those that failed to load. A file that will not go is tried
+    /// again with each batch, as after `DeletePage`, and its page can be made anew.
+    void DeleteAllPages();
 
     std::string GetPageFilePath(std::string_view pageName) const;
 

@@ -75,8 +75,7 @@ void PagedDataBase::DeletePage(Page page) {
 
 void PagedDataBase::DeleteAllPages() {
     if (!mInstance) return PageStore::EmptyStorage();
-    Store()->DropAllPages();
-    PageStore::EmptyStorage(Store()->DamagedPages());
+    Store()->DeleteAllPages();
 }
 
 void PagedDataBase::Flush(Page page) {
