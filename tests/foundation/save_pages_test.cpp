@@ -284,6 +284,26 @@ TEST_F(SavePagesTest, DeletingAllGoesOnPastAFileThatWillNotGoAndTriesItAgain) {
     EXPECT_EQ(Stored("B").GetInt("n"), 2);
 }
 
+TEST_F(SavePagesTest, AHeldPageKeepsRetriesToTheirPaceAndIsWrittenOnceLetGo) {
+    PageStore store;
+    Change(store, "Gone", 1);
+    store.Flush("Gone");
+    std::atomic<int> removals = 0;
+    Files::SetFaultHook([&](EStep step, const std::string&) { return step == EStep::Remove ? ++removals, EACCES : 0; });
+    store.DeletePage("Gone");
+    store.HoldPage("Held", true);
+    Change(store, "Held", 1);
+    store.Step(5);
+    for (int frame = 0; frame < 100; ++frame) store.Step(0.02f);
+    EXPECT_EQ(removals, 2) << "at the deletion and at the batch";
+    EXPECT_FALSE(store.IsSavingFailing());
+    EXPECT_FALSE(Files::Exists(PathOf("Held")));
+    store.HoldPage("Held", false);
+    store.WaitForBatch();
+    EXPECT_EQ(Stored("Held").GetInt("n"), 1) << "at once";
+    EXPECT_EQ(TakeErrors("Cannot delete page Gone"), 1);
+}
+
 TEST_F(SavePagesTest, FailedWritesAndDeletionsOfOnePageAreToldApart) {
     PageStore store;
     Change(store, "P", 1);

@@ -115,9 +115,21 @@ void PageStore::MarkPageDirty(std::string_view pageName) {
 void PageStore::HoldPage(std::string_view pageName, bool held) {
     if (held) {
         mHeldPages.emplace(pageName);
-    } else {
-        mHeldPages.erase(std::string(pageName));
+        return;
     }
+    mHeldPages.erase(std::string(pageName));
+    // One that a batch passed over does not wait for the next: it is written as a late part of that batch.
+    const auto passedOver = mPassedOver.find(pageName);
+    if (passedOver == mPassedOver.end()) return;
+    const int batch = passedOver->second;
+    mPassedOver.erase(passedOver);
+    const DataPage* const page = FindPage(pageName);
+    if (!page) return;
+    {
+        const std::scoped_lock lock(mDirtyLock);
+        std::erase(mDirtyPages, pageName);
+    }
+    mWriter.Add(*page, batch);
 }
 
 void PageStore::LoadAllPages(const OnDataVersionMismatchHandler& handler) {
@@ -153,7 +165,7 @@ void PageStore::Step(float seconds) {
     if (const std::scoped_lock lock(mDirtyLock); mDirtyPages.empty() && mDeletions.empty()) return;
     mSaveTimer += seconds;
     if (mSaveTimer < mAutoSaveInterval) return;
-    if (mHeldPages.empty()) mSaveTimer = 0;  // A held page does not wait another round once it is let go.
+    mSaveTimer = 0;
     SaveDirtyPagesAsync();
 }
 
@@ -162,6 +174,7 @@ void PageStore::SaveDirtyPagesAsync() {
     RetryDeletions(batch);
     for (const std::string& pageName : TakeDirtyPages()) {
         if (mHeldPages.contains(pageName)) {
+            mPassedOver.insert_or_assign(pageName, batch);
             MarkPageDirty(pageName);
         } else if (const DataPage* const page = FindPage(pageName)) {
             mWriter.Add(*page, batch);
@@ -199,6 +212,7 @@ void PageStore::DeletePage(std::string_view pageName) {
 void PageStore::DeleteAllPages() {
     mWriter.CancelAll();
     mDataPageDic.clear();
+    mPassedOver.clear();
     TakeDirtyPages();
     try {
         for (std::string& pageName : Files::List(mStoragePath, kExtension)) {
@@ -261,6 +275,7 @@ void PageStore::RetryDeletions(int batch) {
 
 void PageStore::Forget(std::string_view pageName) {
     mWriter.Cancel(pageName);
+    mPassedOver.erase(std::string(pageName));
     mDataPageDic.erase(std::string(pageName));
     const std::scoped_lock lock(mDirtyLock);
     std::erase(mDirtyPages, pageName);

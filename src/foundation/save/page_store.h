@@ -36,7 +36,7 @@ public:
     DataPage* GetOrCreatePage(std::string_view pageName);
     /// Queues the page for the next batch.
     void MarkPageDirty(std::string_view pageName);
-    /// Batches pass over a held page, which stays queued.
+    /// Batches pass over a held page, which stays queued; once let go, a page passed over is written at once.
     void HoldPage(std::string_view pageName, bool held);
 
     void LoadAllPages(const OnDataVersionMismatchHandler& handler = {});
@@ -94,7 +94,8 @@ private:
     const std::string mEncryptionKey;
     std::map<std::string, DataPage, std::less<>> mDataPageDic;
     std::set<std::string> mHeldPages;
-    std::set<std::string, std::less<>> mDeletions;  ///< Pages deleted whose files are still there.
+    std::map<std::string, int, std::less<>> mPassedOver;  ///< Held pages that a batch left queued, with its number.
+    std::set<std::string, std::less<>> mDeletions;        ///< Pages deleted whose files are still there.
     int mBatch = 0;
     float mSaveTimer = 0;
 
