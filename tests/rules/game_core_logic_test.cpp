@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
 
@@ -213,14 +214,15 @@ TEST_F(Requests, ADamagedSaveOutlivesTheLevelsWonMeanwhile) {
         EXPECT_TRUE(WinALevel().GameOver);
         RestartGameData();
         EXPECT_EQ(isFolder ? Files::Read(SavePath() + "/kept/inside") : Files::Read(SavePath()), before);
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("PendingPveGame")));
+        EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                 testing::Each(testing::HasSubstr("PendingPveGame"))));
     }
 }
 
 TEST_F(Requests, ALevelEndsWhenItsSaveCannotBeDeletedWhichIsTriedAgain) {
     Enter({.team = {{1, 1}}});
     PagedDataBase::Flush(kPage);
-    bool denied = true;
+    std::atomic<bool> denied = true;  // The page writer's thread asks too.
     Files::SetFaultHook(
         [&](Files::EStep step, const std::string&) { return denied && step == Files::EStep::Remove ? EACCES : 0; });
     mLogic.DebugChangeWinCount(9);
@@ -231,6 +233,8 @@ TEST_F(Requests, ALevelEndsWhenItsSaveCannotBeDeletedWhichIsTriedAgain) {
     denied = false;
     PagedDataBase::Store()->SaveDirtyPagesAsync();
     EXPECT_FALSE(Files::Exists(SavePath()));
+    PagedDataBase::Store()->WaitForBatch();  // Its pages are written with the hook that is still set.
+    Files::SetFaultHook(nullptr);
 }
 
 TEST_F(Requests, ALevelIsPlayedToItsEndThoughLeftInEveryStageOfEveryRound) {
