@@ -396,6 +396,16 @@ TEST_F(SavePagesTest, PagesAreTheUsersAloneAndMakeTheirFolderAgain) {
     EXPECT_EQ(ModeOf(PathOf("P")), 0600);
 }
 
+TEST_F(SavePagesTest, AFileInTheFoldersPlaceIsNamedAndKept) {
+    std::filesystem::remove_all(PageStore::StoragePath());
+    Files::Write(Device::DataFolder() + "/UserDataStorage", "the player's");
+    PageStore store;
+    Change(store, "P", 1);
+    store.Flush("P");
+    EXPECT_EQ(Files::Read(Device::DataFolder() + "/UserDataStorage"), "the player's");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot make the folder"), HasSubstr("Cannot make the folder")));
+}
+
 /// Writes both pages for ever, each time with a number and a long text that belongs to it.
 [[noreturn]] void WriteUntilKilled(int signalReady) {
     PageStore store;

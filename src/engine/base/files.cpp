@@ -137,15 +137,19 @@ void RemoveFile(const std::string& path) {
     Take(EStep::Remove, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
 }
 
-void MakeFolder(const std::string& path, int mode) {
+bool MakeFolder(const std::string& path, int mode) {
     const fs::path folder = fs::path(path).lexically_normal();
     const fs::path leading = (folder.has_filename() ? folder : folder.parent_path()).parent_path();
     std::error_code error;
     if (!leading.empty()) fs::create_directories(leading, error);
     if (error) throw FileError("make the folder", path, error.value());
-    if (mkdir(path.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
-        throw FileError("make the folder", path, errno);
-    }
+    if (mkdir(path.c_str(), static_cast<mode_t>(mode)) == 0) return true;
+    if (errno != EEXIST) throw FileError("make the folder", path, errno);
+    // A file in its place would only fail later, at each write into the folder, and less clearly.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) throw FileError("make the folder", path, errno);
+    if (!S_ISDIR(status.st_mode)) throw FileError("make the folder", path, ENOTDIR);
+    return false;
 }
 
 bool MakePrivate(const std::string& path) {

@@ -46,8 +46,8 @@ void Remove(const std::string& path);
 /// Removes a file and never a folder (which fails). What is not there is no failure.
 void RemoveFile(const std::string& path);
 /// Makes the folder with `mode` (less the umask), and with the usual mode those that lead to it. One that is there
-/// is left as it is.
-void MakeFolder(const std::string& path, int mode = 0777);
+/// is left as it is; anything else in its place fails. Gives whether it had to make the folder.
+bool MakeFolder(const std::string& path, int mode = 0777);
 /// Takes away the access of group and others from a file or a folder (not what is in it). A link and what is not
 /// there are left alone. Gives false when it could not.
 bool MakePrivate(const std::string& path);
