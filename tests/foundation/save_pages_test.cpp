@@ -10,6 +10,7 @@
 #include "engine/base/device.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/preferences.h"
 #include "foundation/save/binary_form.h"
 #include "foundation/save/page_file.h"
 #include "foundation/save/page_store.h"
@@ -394,6 +395,28 @@ TEST_F(SavePagesTest, PagesAreTheUsersAloneAndMakeTheirFolderAgain) {
     EXPECT_EQ(Stored("P").GetInt("n"), 2);
     EXPECT_THAT(madeWith, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(0600)));
     EXPECT_EQ(ModeOf(PathOf("P")), 0600);
+}
+
+TEST_F(SavePagesTest, ADeletedDataFolderGetsEveryPageAndThePreferencesBack) {
+    PageStore store;
+    for (const char* page : {"Changed", "Unchanged"}) {
+        Change(store, page, 1);
+    }
+    store.Step(5);
+    store.WaitForBatch();
+    Preferences::SetInt("Volume", 3);
+    Preferences::Flush();
+    std::filesystem::remove_all(Device::DataFolder());
+    Change(store, "Changed", 2);
+    for (int frame = 0; frame < 2; ++frame) {
+        store.Step(5);
+        store.WaitForBatch();
+        Preferences::Step(5);
+    }
+    EXPECT_EQ(Stored("Changed").GetInt("n"), 2);
+    EXPECT_EQ(Stored("Unchanged").GetInt("n"), 1);
+    Preferences::Unload();
+    EXPECT_EQ(Preferences::GetInt("Volume"), 3);
 }
 
 TEST_F(SavePagesTest, AFileInTheFoldersPlaceIsNamedAndKept) {

@@ -152,6 +152,10 @@ void Step(float unscaledSeconds) {
     if (gStore) gStore->Step(unscaledSeconds);
 }
 
+void WriteAgain() {
+    if (gStore) gStore->Change();
+}
+
 void Unload() {
     gStore.reset();
 }

@@ -21,6 +21,8 @@ void DeleteAll();
 void Flush();
 /// The frame loop's share: flushes within five seconds of a change.
 void Step(float unscaledSeconds);
+/// Writes everything again within five seconds, as after a change: for when the file may have been deleted.
+void WriteAgain();
 /// Forgets everything in memory without writing it. The next use reads the file of the data folder as it is then.
 void Unload();
 

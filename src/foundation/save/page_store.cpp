@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/base/preferences.h"
 #include "foundation/save/page_file.h"
 
 namespace wm {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float mAutoSaveInterval = 5;
 constexpr std::string_view kExtension = ".dat";
+constexpr std::string_view kFolderRemade =
+    "The folder of the saves was made again, so every save and the preferences are written anew";
 
 /// A page's name becomes a file name, so it must not lead anywhere else.
 bool AcceptName(std::string_view pageName) {
@@ -162,6 +165,7 @@ void PageStore::LoadPage(const std::string& pageName, const OnDataVersionMismatc
 }
 
 void PageStore::Step(float seconds) {
+    if (mFolderRemade.exchange(false)) WriteEverythingAgain();
     if (const std::scoped_lock lock(mDirtyLock); mDirtyPages.empty() && mDeletions.empty()) return;
     mSaveTimer += seconds;
     if (mSaveTimer < mAutoSaveInterval) return;
@@ -195,6 +199,16 @@ void PageStore::SaveAllPages() {
     const int batch = ++mBatch;
     RetryDeletions(batch);
     for (auto& [pageName, page] : mDataPageDic) SavePage(page, batch);
+    // Every page has just been written; the preferences are written after this.
+    if (!mFolderRemade.exchange(false)) return;
+    Log::Info(kFolderRemade);
+    Preferences::WriteAgain();
+}
+
+void PageStore::WriteEverythingAgain() {
+    Log::Info(kFolderRemade);
+    for (const auto& [pageName, page] : mDataPageDic) MarkPageDirty(pageName);
+    Preferences::WriteAgain();
 }
 
 void PageStore::DeletePage(std::string_view pageName) {
@@ -242,9 +256,9 @@ std::string PageStore::GetPageFilePath(std::string_view pageName) const {
 void PageStore::SavePage(DataPage& page, int batch) {
     if (IsDamaged(page.Name)) return;
     try {
-        // The data folder may have been deleted while the game ran.
-        Files::MakeFolder(mDataFolder, Files::kPrivateFolder);
-        Files::MakeFolder(mStoragePath, Files::kPrivateFolder);
+        // The data folder may have been deleted while the game ran, and everything in it with the folder.
+        const bool madeData = Files::MakeFolder(mDataFolder, Files::kPrivateFolder);
+        if (Files::MakeFolder(mStoragePath, Files::kPrivateFolder) || madeData) mFolderRemade = true;
         Files::WriteAtomically(GetPageFilePath(page.Name), PageFile::Encode(page, DATA_VERSION, mEncryptionKey),
                                Files::kPrivateFile);
         page.ResetDirty();

@@ -79,6 +79,8 @@ private:
     /// Deletes the file of a page that was deleted; a failure keeps it for the next batch.
     void RemovePageFile(const std::string& pageName, int batch);
     void RetryDeletions(int batch);
+    /// After the folder had to be made again: queues every page in memory and has the preferences written too.
+    void WriteEverythingAgain();
     /// Drops the page from memory, from the queue and from the writer.
     void Forget(std::string_view pageName);
     void AddDamaged(std::string_view pageName);
@@ -105,6 +107,7 @@ private:
         mFailingPages;      ///< What has been logged as failing, and not since done.
     int mCountedBatch = 0;  ///< The latest batch counted among those that failed.
     std::atomic<int> mFailedBatchesInARow = 0;
+    std::atomic<bool> mFolderRemade = false;  ///< Set by a write that had to make the folder, read by the main thread.
 
     std::mutex mDirtyLock;
     std::vector<std::string> mDirtyPages;  ///< Each name once, in the order of first change.
