@@ -14,6 +14,7 @@
 #include "profile/global_data.h"
 #include "scenes/game/game_data_center.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/test_scope.h"
 #include "tools/play/level_player.h"
 
 namespace wm::test {
@@ -123,6 +124,7 @@ TEST_F(FaultTest, SavesAndAllBesideThemAreThePlayersAloneEvenFromAnOlderRun) {
         ASSERT_TRUE(othersMay(file));
     }
     Log::OpenFile(Device::StateFolder() + "/wildmarch.log");
+    AtTestEnd(Log::CloseFile);  // Else every later test of the process would write into it.
     Launch();
     LevelPlayer::Enter(*this, 1);
     Quit();

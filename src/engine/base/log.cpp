@@ -90,6 +90,12 @@ void OpenFile(const std::string& path) {
     }
 }
 
+void CloseFile() {
+    std::unique_ptr<spdlog::logger> file;
+    const std::lock_guard lock(TheState().mutex);
+    file = std::move(TheState().file);
+}
+
 Listener::Listener(Callback callback) : mCallback(std::move(callback)) {
     const std::lock_guard lock(TheState().mutex);
     TheState().listeners.push_back(&mCallback);

@@ -18,6 +18,8 @@ void ErrorOnce(std::string_view text);
 /// From now on every line also goes to this file, which is kept small by rotation. A folder or file that it makes is
 /// for the user alone. Throws when it cannot be made.
 void OpenFile(const std::string& path);
+/// Closes the file; lines go on to the listeners and the standard error stream.
+void CloseFile();
 
 /// Receives every line while it lives, in place of the standard error stream. It must not log.
 class Listener {

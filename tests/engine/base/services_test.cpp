@@ -6,6 +6,7 @@
 #include "engine/base/device.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/preferences.h"
 #include "engine/base/regex.h"
 #include "engine/base/settings.h"
@@ -73,6 +74,15 @@ TEST(Preferences, FailedWriteIsRetriedAndAnUnreadableFileIsLeftAlone) {
     Preferences::Flush();
     Preferences::Unload();
     EXPECT_EQ(Preferences::GetInt("n"), 1);
+}
+
+TEST(Log, AClosedFileGetsNoMoreLines) {
+    const std::string path = Device::DataFolder() + "/wildmarch.log";
+    Log::OpenFile(path);
+    Log::Info("while open");
+    Log::CloseFile();
+    Log::Info("after closing");
+    EXPECT_THAT(Files::Read(path), testing::AllOf(HasSubstr("while open"), testing::Not(HasSubstr("after closing"))));
 }
 
 TEST(Settings, OverlayReplacesSingleValuesOrNothing) {
