@@ -305,6 +305,19 @@ TEST_F(SavePagesTest, AHeldPageKeepsRetriesToTheirPaceAndIsWrittenOnceLetGo) {
     EXPECT_EQ(TakeErrors("Cannot delete page Gone"), 1);
 }
 
+TEST_F(SavePagesTest, AFileThatWouldNotGoIsDeletedByTheFinalWrite) {
+    Restart();
+    PagedDataBase::SetInt("Gone", "n", 1);
+    PagedDataBase::Flush("Gone");
+    Files::SetFaultHook([](EStep step, const std::string&) { return step == EStep::Remove ? EACCES : 0; });
+    PagedDataBase::DeletePage("Gone");
+    EXPECT_EQ(TakeErrors("Cannot delete page Gone"), 1);
+    Files::SetFaultHook(nullptr);
+    Destroy(Object::Find("Store"));
+    Frames();
+    EXPECT_FALSE(Files::Exists(PathOf("Gone")));
+}
+
 TEST_F(SavePagesTest, FailedWritesAndDeletionsOfOnePageAreToldApart) {
     PageStore store;
     Change(store, "P", 1);
