@@ -336,32 +336,26 @@ TEST_F(SavePagesTest, FailedWritesAndDeletionsOfOnePageAreToldApart) {
     EXPECT_EQ(CountLogged("Page P is saved again"), 0) << "it was never written";
 }
 
-TEST_F(SavePagesTest, ABatchIsCountedOnceThoughADeletionFailsWhileItIsWritten) {
-    std::promise<void> started;
-    std::promise<void> release;
-    std::atomic<bool> isStarted = false;
-    PageStore store;
-    Change(store, "B", 1);
-    store.Flush("B");
-    Files::SetFaultHook([&, released = release.get_future().share()](EStep step, const std::string& path) {
-        if (path.find("C.dat") != std::string::npos && !isStarted.exchange(true)) {
-            started.set_value();
-            released.wait();
-        }
-        return step == EStep::Write || step == EStep::Remove ? ENOSPC : 0;
+// On a nearly full disk a small page may still fit while a large one never does: that is no saving either.
+TEST_F(SavePagesTest, OnePageThatKeepsFailingIsToldThoughTheOthersSave) {
+    std::atomic<bool> isFull = true;
+    Files::SetFaultHook([&](EStep step, const std::string& path) {
+        return isFull && step == EStep::Write && path.find("Large.dat") != std::string::npos ? ENOSPC : 0;
     });
-    Change(store, "A", 1);
-    Change(store, "C", 1);
-    store.SaveDirtyPagesAsync();
-    started.get_future().wait();  // A has failed, and C is being written in the same batch.
-    store.DeletePage("B");
-    release.set_value();
+    PageStore store;
+    for (int batch = 1; batch <= 3; ++batch) {
+        for (const char* page : {"Large", "Small"}) Change(store, page, batch);
+        store.Step(5);
+        store.WaitForBatch();
+        EXPECT_EQ(store.IsSavingFailing(), batch == 3) << "batch " << batch;
+    }
+    EXPECT_EQ(Stored("Small").GetInt("n"), 3);
+    EXPECT_EQ(TakeErrors("while saving page Large"), 1);
+    isFull = false;
+    store.Step(5);
     store.WaitForBatch();
-    EXPECT_FALSE(store.IsSavingFailing()) << "two batches failed, not three";
-    store.SaveDirtyPagesAsync();
-    store.WaitForBatch();
-    EXPECT_TRUE(store.IsSavingFailing());
-    TakeErrors();
+    EXPECT_FALSE(store.IsSavingFailing());
+    EXPECT_EQ(Stored("Large").GetInt("n"), 3);
 }
 
 TEST_F(SavePagesTest, WritesThatKeepFailingAreLoggedOnceAndToldAfterThreeBatches) {

@@ -289,6 +289,10 @@ void PageStore::RetryDeletions(int batch) {
 
 void PageStore::Forget(std::string_view pageName) {
     mWriter.Cancel(pageName);
+    {
+        const std::scoped_lock lock(mReportLock);
+        EndFailedRun(pageName);  // What fails for it from now on starts a run of its own.
+    }
     mPassedOver.erase(std::string(pageName));
     mDataPageDic.erase(std::string(pageName));
     const std::scoped_lock lock(mDirtyLock);
@@ -311,8 +315,7 @@ void PageStore::Succeeded(const std::string& pageName, EOperation done) {
     bool wasFailing = false;
     {
         const std::scoped_lock lock(mReportLock);
-        // A full disk still lets a file be deleted: only a write shows that saving works.
-        if (done == EOperation::Write) mFailedBatchesInARow = 0;
+        EndFailedRun(pageName);
         wasFailing = mFailingPages.erase({pageName, done}) > 0;
         // A page written anew has no file left to delete, and a deleted one nothing left to write.
         mFailingPages.erase({pageName, done == EOperation::Write ? EOperation::Delete : EOperation::Write});
@@ -321,14 +324,21 @@ void PageStore::Succeeded(const std::string& pageName, EOperation done) {
     Log::Info(Concat("Page ", pageName, done == EOperation::Write ? " is saved again" : " is deleted"));
 }
 
+void PageStore::EndFailedRun(std::string_view pageName) {
+    if (const auto found = mFailedRuns.find(pageName); found != mFailedRuns.end()) mFailedRuns.erase(found);
+    int longest = 0;
+    for (const auto& [name, run] : mFailedRuns) longest = std::max(longest, run.inARow);
+    mLongestFailedRun = longest;
+}
+
 void PageStore::Failed(const std::string& pageName, EOperation failed, int batch, const std::string& why) {
     bool isNew = false;
     {
         const std::scoped_lock lock(mReportLock);
-        // Batches of the writer's thread and of the main thread end in any order: each counts once.
-        if (batch > mCountedBatch) {
-            mCountedBatch = batch;
-            ++mFailedBatchesInARow;
+        FailedRun& run = mFailedRuns[pageName];
+        if (batch > run.lastBatch) {
+            run.lastBatch = batch;
+            mLongestFailedRun = std::max(mLongestFailedRun.load(), ++run.inARow);
         }
         isNew = mFailingPages.emplace(pageName, failed).second;
     }

@@ -67,10 +67,10 @@ public:
     /// For a page whose file decoded but whose contents cannot be trusted: forgets it and keeps its file as it is.
     void MarkDamaged(std::string_view pageName, std::string_view why);
 
-    /// Whether at least `kFailedBatchesToTell` batches in a row failed to write or delete a file, with no write that
-    /// worked since. A batch is a timed one, a flush, a deletion or the final write; each counts once, however many of
-    /// its files fail.
-    bool IsSavingFailing() const { return mFailedBatchesInARow >= kFailedBatchesToTell; }
+    /// Whether some page has failed to be written or deleted in at least `kFailedBatchesToTell` batches in a row, with
+    /// nothing of it done since: one page that will not fit on a nearly full disk is enough, however well the others
+    /// save. A batch is a timed one, a flush, a deletion or the final write.
+    bool IsSavingFailing() const { return mLongestFailedRun >= kFailedBatchesToTell; }
     static constexpr int kFailedBatchesToTell = 3;
 
 private:
@@ -90,6 +90,8 @@ private:
     /// Any thread: what a file operation on the page came to.
     void Succeeded(const std::string& pageName, EOperation done);
     void Failed(const std::string& pageName, EOperation failed, int batch, const std::string& why);
+    /// Under the report lock.
+    void EndFailedRun(std::string_view pageName);
 
     const std::string mDataFolder;
     const std::string mStoragePath = StoragePath();
@@ -104,9 +106,13 @@ private:
     mutable std::mutex mReportLock;          ///< For what the writer's thread reads or changes below.
     std::vector<std::string> mDamagedPages;  ///< Changed under the lock, so the main thread reads it freely.
     std::set<std::pair<std::string, EOperation>>
-        mFailingPages;      ///< What has been logged as failing, and not since done.
-    int mCountedBatch = 0;  ///< The latest batch counted among those that failed.
-    std::atomic<int> mFailedBatchesInARow = 0;
+        mFailingPages;  ///< What has been logged as failing, and not since done.
+    struct FailedRun {
+        int lastBatch = 0;  ///< Batches of the writer's thread and of the main thread end in any order.
+        int inARow = 0;
+    };
+    std::map<std::string, FailedRun, std::less<>> mFailedRuns;  ///< The pages that failed in their latest batch.
+    std::atomic<int> mLongestFailedRun = 0;
     std::atomic<bool> mFolderRemade = false;  ///< Set by a write that had to make the folder, read by the main thread.
 
     std::mutex mDirtyLock;
