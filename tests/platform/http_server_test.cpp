@@ -21,10 +21,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A raw connection to a server on the loopback, which gives up reading after a few seconds.
+/// A raw connection to a server on the loopback, which gives up reading after a few seconds. It comes from
+/// 127.0.0.`sender`: every address of 127.0.0.0/8 reaches this machine, so that peers can be senders of their own.
 class RawPeer {
 public:
-    explicit RawPeer(const std::string& address) : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit RawPeer(const std::string& address, int sender = 1)
+        : mSocket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in from{AF_INET, 0, {htonl(INADDR_LOOPBACK - 1 + sender)}};
+        EXPECT_EQ(bind(mSocket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
         const sockaddr_in to{AF_INET, htons(Url::Parse(address).port), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(mSocket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
         const timeval patience{5, 0};
@@ -113,7 +117,7 @@ TEST(HttpServerHeadersTest, RepeatedLinesOfAHeaderAreOneList) {
 
 TEST_F(HttpServerTest, SlowPeerIsCutAtItsDeadlineAndIdleOnesHoldUpNoOne) {
     std::vector<std::unique_ptr<RawPeer>> idle;
-    for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<RawPeer>(mServer.Address()));
+    for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<RawPeer>(mServer.Address(), 2 + i % 4));
     const RawPeer slow(mServer.Address());
     slow.Send("POST /echo HTTP/1.1\r\nHost: test\r\nX-Slow: ");
 
@@ -137,7 +141,7 @@ TEST_F(HttpServerTest, BodiesThatAreOnlyAnnouncedTakeNoRoomFromOthers) {
     // Together they announce more than all bodies may hold at once.
     std::vector<std::unique_ptr<RawPeer>> announcing;
     for (int i = 0; i < 140; ++i) {
-        announcing.push_back(std::make_unique<RawPeer>(mServer.Address()));
+        announcing.push_back(std::make_unique<RawPeer>(mServer.Address(), 2 + i % 4));
         announcing.back()->Send("POST /echo HTTP/1.1\r\nHost: test\r\nContent-Length: 1048576\r\n\r\n{");
     }
     EXPECT_EQ(SendHttp({.url = mServer.Address() + "/echo", .body = "{}"}).status, 200);
@@ -147,7 +151,7 @@ TEST_F(HttpServerTest, ConnectionsBeyondTheLimitCloseTheLongestWaiting) {
     const HttpServer server({.maxConnections = 3}, [](const HttpRequest&) { return HttpResponse{}; });
     std::vector<std::unique_ptr<RawPeer>> peers;
     for (int i = 0; i < 5; ++i) {
-        peers.push_back(std::make_unique<RawPeer>(server.Address()));
+        peers.push_back(std::make_unique<RawPeer>(server.Address(), 2 + i));
         // Each is accepted in turn, so that the order of waiting is the order here.
         std::this_thread::sleep_for(20ms);
     }
@@ -155,6 +159,36 @@ TEST_F(HttpServerTest, ConnectionsBeyondTheLimitCloseTheLongestWaiting) {
     EXPECT_EQ(peers[1]->ReadToEnd(), "");
     peers[4]->Send("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
     EXPECT_EQ(StatusOf(peers[4]->ReadToEnd()), 200);
+}
+
+TEST(HttpServerRoomTest, SlowBodiesHoldingEverySlotKeepNoRequestOut) {
+    const HttpServer server({.maxConnections = 12, .maxConnectionsPerSender = 3},
+                            [](const HttpRequest&) { return HttpResponse{.body = "answered"}; });
+    // Four senders fill every slot with bodies that trickle.
+    std::vector<std::unique_ptr<RawPeer>> bodies;
+    for (int i = 0; i < 12; ++i) {
+        bodies.push_back(std::make_unique<RawPeer>(server.Address(), 2 + i / 3));
+        bodies.back()->Send("POST / HTTP/1.1\r\nHost: test\r\nContent-Length: 100000\r\n\r\n{");
+        std::this_thread::sleep_for(20ms);
+    }
+    // A sender past its share is turned away, and has no one else closed for it.
+    const RawPeer fourth(server.Address(), 2);
+    EXPECT_EQ(fourth.ReadToEnd(), "");
+    EXPECT_EQ(test::CountLogged("Sender at its limit: refused one more connection from 127.0.0.2"), 1);
+
+    EXPECT_EQ(SendHttp({.url = server.Address() + "/", .timeout = 2s}).body, "answered");
+    EXPECT_EQ(bodies[0]->ReadToEnd(), "") << "the body that has taken longest makes room";
+    EXPECT_EQ(test::CountLogged("Connections at their limit: closed one that had been sending its body"), 1);
+}
+
+TEST(SenderNetworkTest, AnIpv6HostCountsAsItsNetwork) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::9", "2001:db8:1:2::/64"},
+        {"::1", "::/64"},
+    };
+    for (const auto& [address, network] : cases) EXPECT_EQ(SenderNetwork(address), network) << address;
 }
 
 /// Whether a client that offers only `suites` of `version` completes a handshake with the server.

@@ -1,6 +1,9 @@
 #include "platform/http/message.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+
+#include <algorithm>
 
 #include "engine/base/error.h"
 #include "engine/base/text.h"
@@ -20,6 +23,14 @@ HttpFields DecodeQuery(const std::string& query) {
     httplib::Params fields;
     httplib::detail::parse_query_text(query, fields);
     return {fields.begin(), fields.end()};
+}
+
+std::string SenderNetwork(const std::string& address) {
+    in6_addr bytes{};
+    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1) return address;
+    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
+    char network[INET6_ADDRSTRLEN];
+    return std::string(inet_ntop(AF_INET6, &bytes, network, sizeof network)) + "/64";
 }
 
 Url Url::Parse(std::string_view text) {

@@ -15,6 +15,10 @@ std::string FieldOf(const HttpFields& fields, std::string_view name);
 std::string EncodeQuery(const HttpFields& fields);
 HttpFields DecodeQuery(const std::string& query);
 
+/// Whom a peer's address counts as wherever senders are limited: an IPv6 host is given a whole /64 to choose its
+/// address from, so that network, such as "2001:db8:1:2::/64", stands for it. Any other text stands for itself.
+std::string SenderNetwork(const std::string& address);
+
 /// A request as a server receives it. Header names are in lower case.
 struct HttpRequest {
     std::string method;

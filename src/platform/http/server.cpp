@@ -15,8 +15,10 @@
 #include <condition_variable>
 #include <deque>
 #include <list>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/base/error.h"
@@ -192,8 +194,12 @@ class Peer;
 /// One I/O thread with the connections that it serves. They are touched on that thread alone.
 struct Shard {
     std::unordered_set<Peer*> peers;
+    /// Guards the two lists below, which the other threads search when they need room for a newcomer.
+    std::mutex listed;
     /// Those waiting for a request, or for the rest of its headers, the longest waiting first.
     std::list<Peer*> waiting;
+    /// Those sending a body, the longest sending first.
+    std::list<Peer*> bodies;
     bool stopping = false;
     /// Where refused peers' last bytes go.
     std::array<char, 16 << 10> scratch;
@@ -213,8 +219,12 @@ public:
     int Port() const { return mPort; }
 
     void Accept();
-    /// Makes room for a newcomer on the shard's thread. False when every connection there is busy.
-    bool CloseOldestWaiting(Shard& shard);
+    /// Makes room for a newcomer: closes the connection, on any thread, that has waited longest for its request, or
+    /// failing that the one that has been sending its body longest. False when every connection is being answered.
+    bool MakeRoom();
+    /// Counts a connection from the sender's network; false when it has as many as it may have.
+    bool AdmitSender(const std::string& network);
+    void LeaveSender(const std::string& network);
     bool ReserveBody(std::size_t bytes);
     void ReleaseBody(std::size_t bytes) { mBodyBytes -= bytes; }
     HttpResponse Answer(const HttpRequest& request);
@@ -225,7 +235,10 @@ public:
     std::optional<asio::ssl::context> mTls;
     ThrottledLog mLog;
     int mMaxConnections = 0;
+    int mMaxPerSender = 0;
     std::atomic<int> mOpen = 0;
+    std::mutex mSendersMutex;
+    std::unordered_map<std::string, int> mPerSender;
     std::atomic<std::size_t> mBodyBytes = 0;
     std::atomic<bool> mStopping = false;
     WorkQueue mPool;
@@ -256,6 +269,7 @@ public:
     ~Peer() {
         mShard.peers.erase(this);
         LeaveWaiting();
+        if (!mNetwork.empty()) mServer.LeaveSender(mNetwork);
         mServer.ReleaseBody(std::exchange(mBodyBytes, 0));
         --mServer.mOpen;
     }
@@ -269,7 +283,13 @@ public:
         }
         mSender = error ? "" : address.to_string();
         if (mShard.stopping) return Close();
-        if (mServer.mOpen > mServer.mMaxConnections && !mServer.CloseOldestWaiting(mShard)) {
+        // One sender cannot take the room of all others, nor have them closed to make room for its own.
+        if (!mServer.AdmitSender(SenderNetwork(mSender))) {
+            mServer.mLog.Warn("Sender at its limit", Concat("refused one more connection from ", mSender));
+            return Close();
+        }
+        mNetwork = SenderNetwork(mSender);
+        if (mServer.mOpen > mServer.mMaxConnections && !mServer.MakeRoom()) {
             mServer.mLog.Warn("Connections at their limit", Concat("refused one from ", mSender));
             return Close();
         }
@@ -294,7 +314,17 @@ public:
     /// Whether the peer waits for its answer or is being sent it: those are let finish when the server stops.
     bool IsAnswered() const { return mPhase == EPhase::Handling || mPhase == EPhase::Writing; }
 
-    Clock::time_point WaitingSince() const { return mWaitingSince; }
+    /// Since when the peer has been in its list. Read with the shard's lists locked.
+    Clock::time_point ListedSince() const { return mListedSince; }
+    /// Takes the peer out of its list, which must be locked and have it first.
+    void Unlist(std::list<Peer*>& list) {
+        list.pop_front();
+        mListedAt.reset();
+    }
+    /// On the shard's thread: closes a peer that was taken from its list to make room, unless it is being answered.
+    void CloseForRoom() {
+        if (!IsAnswered()) Close();
+    }
 
 private:
     enum class EPhase { Idle, Head, Body, Handling, Writing, Lingering, Closed };
@@ -310,14 +340,20 @@ private:
         }
     }
 
-    void MarkWaiting() {
-        LeaveWaiting();
-        mWaitingSince = Clock::now();
-        mWaitingAt = mShard.waiting.insert(mShard.waiting.end(), this);
+    void MarkWaiting() { ListIn(mShard.waiting); }
+
+    /// Puts the peer last in one of the shard's lists, out of the other.
+    void ListIn(std::list<Peer*>& list) {
+        const std::scoped_lock lock(mShard.listed);
+        if (mListedAt) mListedIn->erase(*mListedAt);
+        mListedSince = Clock::now();
+        mListedIn = &list;
+        mListedAt = list.insert(list.end(), this);
     }
 
     void LeaveWaiting() {
-        if (mWaitingAt) mShard.waiting.erase(*std::exchange(mWaitingAt, std::nullopt));
+        const std::scoped_lock lock(mShard.listed);
+        if (mListedAt) mListedIn->erase(*std::exchange(mListedAt, std::nullopt));
     }
 
     void OnHandshake(beast::error_code error) {
@@ -400,7 +436,7 @@ private:
         }
         mPhase = EPhase::Body;
         mDeadline = Clock::now() + mServer.mOptions.bodyTime;
-        LeaveWaiting();
+        ListIn(mShard.bodies);
         return true;
     }
 
@@ -495,9 +531,13 @@ private:
     std::optional<beast::ssl_stream<beast::tcp_stream>> mSecure;
     std::string mSender;
     EPhase mPhase = EPhase::Idle;
+    /// Whom the connection counts against among the senders; empty until it is counted.
+    std::string mNetwork;
     Clock::time_point mDeadline;
-    Clock::time_point mWaitingSince;
-    std::optional<std::list<Peer*>::iterator> mWaitingAt;
+    /// The shard's list that the peer is in, waiting or sending its body, and since when; guarded by its lock.
+    std::list<Peer*>* mListedIn = nullptr;
+    std::optional<std::list<Peer*>::iterator> mListedAt;
+    Clock::time_point mListedSince;
     beast::flat_buffer mBuffer{HttpServer::kMaxHeadBytes + kReadBytes};
     std::optional<Parser> mParser;
     std::size_t mBodyBytes = 0;
@@ -513,6 +553,9 @@ HttpServer::Listener::Listener(const ListenOptions& options, Handler handler)
       mHandler(std::move(handler)),
       mTls(LoadTls(options)),
       mMaxConnections(std::max(1, std::min(options.maxConnections, FileLimit() - kSpareFiles))),
+      mMaxPerSender(std::max(1, options.maxConnectionsPerSender > 0
+                                    ? std::min(options.maxConnectionsPerSender, mMaxConnections)
+                                    : mMaxConnections / 8)),
       mPool(options.threads, options.queueLength),
       mShards([&] {
           std::vector<std::unique_ptr<Shard>> shards;
@@ -598,13 +641,58 @@ void HttpServer::Listener::Accept() {
     });
 }
 
-bool HttpServer::Listener::CloseOldestWaiting(Shard& shard) {
-    if (shard.waiting.empty()) return false;
-    Peer* oldest = shard.waiting.front();
-    const auto waited = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - oldest->WaitingSince());
-    mLog.Warn("Connections at their limit", Concat("closed one that had waited ", waited.count(), " s for a request"));
-    oldest->Close();
+bool HttpServer::Listener::MakeRoom() {
+    for (std::list<Peer*> Shard::*const which : {&Shard::waiting, &Shard::bodies}) {
+        // Each list is locked only while it is looked at, so the oldest may have moved on meanwhile: look again.
+        for (bool found = true; found;) {
+            found = false;
+            Shard* oldest = nullptr;
+            auto since = Clock::time_point::max();
+            for (auto& shard : mShards) {
+                const std::scoped_lock lock(shard->listed);
+                const std::list<Peer*>& list = *shard.*which;
+                if (!list.empty() && list.front()->ListedSince() < since) {
+                    oldest = shard.get();
+                    since = list.front()->ListedSince();
+                }
+            }
+            if (oldest == nullptr) break;
+            std::weak_ptr<Peer> victim;
+            {
+                const std::scoped_lock lock(oldest->listed);
+                std::list<Peer*>& list = *oldest.*which;
+                if (list.empty() || list.front()->ListedSince() != since) {
+                    found = true;
+                    continue;
+                }
+                victim = list.front()->weak_from_this();
+                list.front()->Unlist(list);
+            }
+            const auto waited = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - since);
+            mLog.Warn("Connections at their limit",
+                      Concat("closed one that had ", which == &Shard::waiting ? "waited " : "been sending its body ",
+                             waited.count(), which == &Shard::waiting ? " s for a request" : " s"));
+            asio::post(oldest->io, [victim = std::move(victim)] {
+                if (const auto peer = victim.lock()) peer->CloseForRoom();
+            });
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HttpServer::Listener::AdmitSender(const std::string& network) {
+    const std::scoped_lock lock(mSendersMutex);
+    int& open = mPerSender[network];
+    if (open >= mMaxPerSender) return false;
+    ++open;
     return true;
+}
+
+void HttpServer::Listener::LeaveSender(const std::string& network) {
+    const std::scoped_lock lock(mSendersMutex);
+    const auto found = mPerSender.find(network);
+    if (found != mPerSender.end() && --found->second <= 0) mPerSender.erase(found);
 }
 
 bool HttpServer::Listener::ReserveBody(std::size_t bytes) {

@@ -20,8 +20,12 @@ struct ListenOptions {
     /// That read and write. Each one keeps thousands of connections going.
     int ioThreads = 1;
     /// Past this many open connections, the one that has waited longest for its request is closed; when none is
-    /// waiting, the newcomer is. The process's limit of open files lowers it.
+    /// waiting, the one that has been sending its body longest; when none is, the newcomer. The process's limit of
+    /// open files lowers it.
     int maxConnections = 512;
+    /// From one sender, an IPv6 one counted by its /64: past them its newcomers are closed. 0 for an eighth of
+    /// `maxConnections`.
+    int maxConnectionsPerSender = 0;
     /// For the first byte of a request, on a new connection or after an answer.
     std::chrono::milliseconds idleTime = std::chrono::seconds(10);
     /// For the request line and headers from their first byte, a TLS handshake included.
