@@ -89,6 +89,11 @@ TEST_F(HttpServerTest, AmbiguousFramingIsRefusedBeforeTheHandler) {
         {"Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 400},
         {"Transfer-Encoding: chunked, identity\r\n\r\n0\r\n\r\n", 400},
         {"Content-Length: 2\n\n{}", 400},
+        {"Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nX-Forwarded-For: 9.9.9.9\r\n\r\n", 400},
+        {"Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\nContent-Type: text/plain\r\n\r\n", 400},
+        {"Host: other\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {"Authorization: Bearer a\r\nAuthorization: Bearer b\r\nContent-Length: 2\r\n\r\n{}", 400},
+        {"Content-Type: text/plain\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}", 400},
         {"Content-Length: 2000000\r\n\r\n{}", 413},
     };
     for (const auto& [rest, status] : cases) {

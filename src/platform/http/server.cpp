@@ -120,8 +120,12 @@ HttpResponse Explained(int status) {
     return response;
 }
 
-/// Why the body's length is ambiguous, if it is: a proxy in front might read it otherwise and smuggle a request in.
+/// Why the body's length or the request's meaning is ambiguous, if it is: a proxy in front might read it otherwise and
+/// smuggle a request in, or pass on the one that it checked with another's headers.
 const char* FramingProblem(const Parser::value_type& request) {
+    if (request.count(http::field::host) > 1) return "two Host headers";
+    if (request.count(http::field::authorization) > 1) return "two Authorization headers";
+    if (request.count(http::field::content_type) > 1) return "two Content-Type headers";
     const auto lengths = request.count(http::field::content_length);
     const auto codings = request.count(http::field::transfer_encoding);
     if (lengths > 1) return "two Content-Length headers";
@@ -329,6 +333,11 @@ public:
 private:
     enum class EPhase { Idle, Head, Body, Handling, Writing, Lingering, Closed };
 
+    std::size_t FieldCount() const {
+        const auto& fields = mParser->get();
+        return static_cast<std::size_t>(std::distance(fields.begin(), fields.end()));
+    }
+
     beast::tcp_stream& Lowest() { return mSecure ? beast::get_lowest_layer(*mSecure) : *mPlain; }
 
     template <class Act>
@@ -434,6 +443,7 @@ private:
             Refuse(400, "Malformed request", problem);
             return false;
         }
+        mHeaderFields = FieldCount();
         mPhase = EPhase::Body;
         mDeadline = Clock::now() + mServer.mOptions.bodyTime;
         ListIn(mShard.bodies);
@@ -453,6 +463,8 @@ private:
     }
 
     void Dispatch() {
+        // The parser adds a trailer's fields to the headers, where they could replace those checked above.
+        if (FieldCount() != mHeaderFields) return Refuse(400, "Malformed request", "a trailer after a chunked body");
         if (mParser->get().method() != http::verb::get && mParser->get().method() != http::verb::post) {
             mKeepAlive = false;
             return Respond(Explained(405));
@@ -541,6 +553,7 @@ private:
     beast::flat_buffer mBuffer{HttpServer::kMaxHeadBytes + kReadBytes};
     std::optional<Parser> mParser;
     std::size_t mBodyBytes = 0;
+    std::size_t mHeaderFields = 0;
     bool mKeepAlive = false;
     std::optional<Reply> mAnswer;
     std::size_t mLingered = 0;
