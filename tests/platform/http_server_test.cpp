@@ -73,8 +73,18 @@ protected:
                              }};
 };
 
+/// `count` header fields, empty ones.
+std::string EmptyFields(int count) {
+    std::string fields;
+    for (int i = 0; i < count; ++i) fields += Concat("X-", i, ":\r\n");
+    return fields;
+}
+
 TEST_F(HttpServerTest, AmbiguousFramingIsRefusedBeforeTheHandler) {
+    // Host and Connection come first, so that each case adds to two fields.
     const std::pair<std::string, int> cases[] = {
+        {EmptyFields(97) + "Content-Length: 2\r\n\r\n{}", 200},
+        {EmptyFields(98) + "Content-Length: 2\r\n\r\n{}", 431},
         {"Content-Length: 2\r\n\r\n{}", 200},
         {"Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 200},
         {"Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}", 400},
@@ -105,8 +115,9 @@ TEST_F(HttpServerTest, AmbiguousFramingIsRefusedBeforeTheHandler) {
             EXPECT_THAT(answer, testing::EndsWith("\r\n\r\n{}"));
         }
     }
-    EXPECT_EQ(mAnswered, 2);
+    EXPECT_EQ(mAnswered, 3);
     EXPECT_GE(test::CountLogged("Malformed request: 127.0.0.1: "), 10);
+    EXPECT_EQ(test::CountLogged("Oversized request: 127.0.0.1: more than 100 header fields"), 1);
 }
 
 TEST(HttpServerHeadersTest, RepeatedLinesOfAHeaderAreOneList) {

@@ -39,8 +39,12 @@ using Clock = std::chrono::steady_clock;
 using Parser = http::request_parser<http::basic_dynamic_body<beast::flat_buffer>>;
 using Reply = http::response<http::string_body>;
 
-/// Memory for bodies, across all connections: a body counts from its first byte until it is answered.
-constexpr std::size_t kBodyBudgetBytes = 128 << 20;
+/// Memory for requests and answers, across all connections: a request's headers count from their end, its body from
+/// its first byte, until it is answered; an answer counts until it has been sent.
+constexpr std::size_t kBudgetBytes = 128 << 20;
+/// Header fields in a request, and what the parser keeps for each beside its text.
+constexpr std::size_t kMaxHeaderFields = 100;
+constexpr std::size_t kFieldBytes = 96;
 /// How long and how much a refused peer may go on sending, so that it gets to read why before the connection closes.
 constexpr auto kLingerTime = std::chrono::seconds(2);
 constexpr std::size_t kLingerBytes = 2 * HttpServer::kMaxBodyBytes;
@@ -229,8 +233,11 @@ public:
     /// Counts a connection from the sender's network; false when it has as many as it may have.
     bool AdmitSender(const std::string& network);
     void LeaveSender(const std::string& network);
-    bool ReserveBody(std::size_t bytes);
-    void ReleaseBody(std::size_t bytes) { mBodyBytes -= bytes; }
+    /// Takes memory from the budget; false, taking none, when it would go past it.
+    bool Reserve(std::size_t bytes);
+    /// Takes it even past the budget: for an answer, whose work is done.
+    void Take(std::size_t bytes) { mHeldBytes += bytes; }
+    void Release(std::size_t bytes) { mHeldBytes -= bytes; }
     HttpResponse Answer(const HttpRequest& request);
     void FlushLogLater();
 
@@ -243,7 +250,7 @@ public:
     std::atomic<int> mOpen = 0;
     std::mutex mSendersMutex;
     std::unordered_map<std::string, int> mPerSender;
-    std::atomic<std::size_t> mBodyBytes = 0;
+    std::atomic<std::size_t> mHeldBytes = 0;
     std::atomic<bool> mStopping = false;
     WorkQueue mPool;
     std::vector<std::unique_ptr<Shard>> mShards;
@@ -274,7 +281,7 @@ public:
         mShard.peers.erase(this);
         LeaveWaiting();
         if (!mNetwork.empty()) mServer.LeaveSender(mNetwork);
-        mServer.ReleaseBody(std::exchange(mBodyBytes, 0));
+        mServer.Release(std::exchange(mHeldBytes, 0));
         --mServer.mOpen;
     }
 
@@ -380,6 +387,8 @@ private:
 
     void ReadRequest() {
         mParser.emplace();
+        mHeadBytes = 0;
+        mHeadCost = 0;
         if (mBuffer.size() == 0) mBuffer.shrink_to_fit();
         mParser->header_limit(HttpServer::kMaxHeadBytes);
         mParser->body_limit(HttpServer::kMaxBodyBytes);
@@ -426,9 +435,17 @@ private:
             beast::error_code error;
             const std::size_t used = mParser->put(mBuffer.data(), error);
             mBuffer.consume(used);
+            if (mPhase == EPhase::Head) mHeadBytes += used;
             if (error == http::error::need_more) break;
             if (error == http::error::body_limit) return Refuse(413, "Oversized request", "a body over the limit");
-            if (error == http::error::header_limit) return Refuse(431, "Oversized request", "headers over the limit");
+            if (error == http::error::header_limit) {
+                return Refuse(
+                    431, "Oversized request",
+                    mPhase == EPhase::Head ? "headers over the limit" : "a chunk line or trailer over the limit");
+            }
+            if (mPhase == EPhase::Head && FieldCount() > kMaxHeaderFields) {
+                return Refuse(431, "Oversized request", Concat("more than ", kMaxHeaderFields, " header fields"));
+            }
             if (error) return Refuse(400, "Malformed request", error.message());
             if (mPhase == EPhase::Head && mParser->is_header_done() && !StartBody()) return;
             if (mPhase == EPhase::Body && !HoldBody()) return;
@@ -444,21 +461,23 @@ private:
             return false;
         }
         mHeaderFields = FieldCount();
+        mHeadCost = mHeadBytes + mHeaderFields * kFieldBytes;
         mPhase = EPhase::Body;
         mDeadline = Clock::now() + mServer.mOptions.bodyTime;
         ListIn(mShard.bodies);
         return true;
     }
 
-    /// Counts the body's memory against all bodies' share. False when there is none left and it has been refused.
+    /// Counts the request's memory, headers and body, against the budget. False when there is none left and it has
+    /// been refused.
     bool HoldBody() {
-        const std::size_t held = mParser->get().body().capacity();
-        if (held <= mBodyBytes) return true;
-        if (!mServer.ReserveBody(held - mBodyBytes)) {
-            Refuse(503, "Server busy", "no memory left for bodies");
+        const std::size_t held = mHeadCost + mParser->get().body().capacity();
+        if (held <= mHeldBytes) return true;
+        if (!mServer.Reserve(held - mHeldBytes)) {
+            Refuse(503, "Server busy", "no memory left for requests");
             return false;
         }
-        mBodyBytes = held;
+        mHeldBytes = held;
         return true;
     }
 
@@ -495,12 +514,15 @@ private:
     }
 
     void Respond(HttpResponse&& response) {
-        mServer.ReleaseBody(std::exchange(mBodyBytes, 0));
+        mServer.Release(std::exchange(mHeldBytes, 0));
         if (mPhase == EPhase::Closed) return;
         LeaveWaiting();
         mAnswer.emplace(ToReply(std::move(response)));
         mAnswer->keep_alive(mKeepAlive && !mShard.stopping);
         mAnswer->prepare_payload();
+        // Until it has been sent, so that peers that do not read cannot hold memory without end.
+        mHeldBytes = mAnswer->body().size();
+        mServer.Take(mHeldBytes);
         mPhase = EPhase::Writing;
         Lowest().expires_after(mServer.mOptions.bodyTime);
         WithStream([this](auto& stream) {
@@ -512,6 +534,7 @@ private:
         if (mPhase == EPhase::Closed) return;
         const bool again = mAnswer->keep_alive();
         mAnswer.reset();
+        mServer.Release(std::exchange(mHeldBytes, 0));
         if (error || mShard.stopping) return Close();
         if (again) return ReadRequest();
         Linger();
@@ -552,8 +575,11 @@ private:
     Clock::time_point mListedSince;
     beast::flat_buffer mBuffer{HttpServer::kMaxHeadBytes + kReadBytes};
     std::optional<Parser> mParser;
-    std::size_t mBodyBytes = 0;
+    /// Taken from the budget, for the request or its answer.
+    std::size_t mHeldBytes = 0;
+    std::size_t mHeadBytes = 0;
     std::size_t mHeaderFields = 0;
+    std::size_t mHeadCost = 0;
     bool mKeepAlive = false;
     std::optional<Reply> mAnswer;
     std::size_t mLingered = 0;
@@ -708,9 +734,9 @@ void HttpServer::Listener::LeaveSender(const std::string& network) {
     if (found != mPerSender.end() && --found->second <= 0) mPerSender.erase(found);
 }
 
-bool HttpServer::Listener::ReserveBody(std::size_t bytes) {
-    if (mBodyBytes.fetch_add(bytes) + bytes <= kBodyBudgetBytes) return true;
-    mBodyBytes -= bytes;
+bool HttpServer::Listener::Reserve(std::size_t bytes) {
+    if (mHeldBytes.fetch_add(bytes) + bytes <= kBudgetBytes) return true;
+    mHeldBytes -= bytes;
     return false;
 }
 
