@@ -197,6 +197,73 @@ TEST(HttpServerRoomTest, SlowBodiesHoldingEverySlotKeepNoRequestOut) {
     EXPECT_EQ(test::CountLogged("Connections at their limit: closed one that had been sending its body"), 1);
 }
 
+/// A server whose answer to "/large" is 48 MB, more than a peer's socket takes in at once.
+class HttpServerLargeAnswerTest : public testing::Test {
+protected:
+    std::atomic<int> mLargeAnswered = 0;
+    std::optional<HttpServer> mServer{std::in_place, ListenOptions{}, [this](const HttpRequest& request) {
+                                          if (request.path != "/large") return HttpResponse{.body = "small"};
+                                          ++mLargeAnswered;
+                                          return HttpResponse{.body = std::string(48 << 20, 'x')};
+                                      }};
+
+    /// Peers that ask for the large answer and do not read it.
+    std::vector<std::unique_ptr<RawPeer>> NotReading(int count) {
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        for (int i = 0; i < count; ++i) {
+            peers.push_back(std::make_unique<RawPeer>(mServer->Address()));
+            peers.back()->Send("GET /large HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+        }
+        for (int wait = 0; wait < 200 && mLargeAnswered < count; ++wait) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(mLargeAnswered, count);
+        std::this_thread::sleep_for(100ms);
+        return peers;
+    }
+};
+
+TEST_F(HttpServerLargeAnswerTest, AnswersNotYetTakenCountAgainstTheMemory) {
+    const auto peers = NotReading(3);
+    EXPECT_EQ(SendHttp({.url = mServer->Address() + "/", .timeout = 2s}).status, 503) << "3 x 48 MB are past 128 MB";
+    for (const auto& peer : peers) peer->ReadToEnd();
+    EXPECT_EQ(SendHttp({.url = mServer->Address() + "/", .timeout = 2s}).body, "small");
+}
+
+TEST_F(HttpServerLargeAnswerTest, PeerThatDoesNotReadHoldsUpTheStopOnlyBriefly) {
+    const auto peers = NotReading(1);
+    const auto start = std::chrono::steady_clock::now();
+    mServer.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "the answer's own deadline is 20 s";
+}
+
+TEST(HttpServerStopTest, StopsAtOnceWithRequestsUnderWay) {
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> started = 0;
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            const HttpServer server({.threads = 2, .queueLength = 2}, [&](const HttpRequest&) {
+                ++started;
+                std::this_thread::sleep_for(20ms);
+                return HttpResponse{.body = "done"};
+            });
+            for (int i = 0; i < 6; ++i) {
+                peers.push_back(std::make_unique<RawPeer>(server.Address()));
+                peers.back()->Send("GET / HTTP/1.1\r\nHost: test\r\n\r\n");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(round % 5));
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        // What the handler began is answered; the rest is refused or hung up on.
+        int done = 0;
+        for (const auto& peer : peers) {
+            const std::string answer = peer->ReadToEnd().value_or("");
+            done += answer.ends_with("\r\n\r\ndone");
+            EXPECT_THAT(StatusOf(answer), testing::AnyOf(0, 200, 503)) << answer;
+        }
+        EXPECT_EQ(done, started);
+    }
+}
+
 TEST(SenderNetworkTest, AnIpv6HostCountsAsItsNetwork) {
     const std::pair<const char*, const char*> cases[] = {
         {"203.0.113.7", "203.0.113.7"},

@@ -51,6 +51,8 @@ constexpr std::size_t kLingerBytes = 2 * HttpServer::kMaxBodyBytes;
 /// Descriptors kept back from the connections, for the database, the log and the like.
 constexpr int kSpareFiles = 64;
 constexpr auto kLogFlushPeriod = std::chrono::seconds(10);
+/// How long answers under way may still take once the server stops, so that a peer that does not read holds up no exit.
+constexpr auto kStopWriteTime = std::chrono::seconds(1);
 /// The most read at once, and the least: a peer that waits or trickles is given little room.
 constexpr std::size_t kReadBytes = 16 << 10;
 constexpr std::size_t kFirstReadBytes = 1 << 10;
@@ -214,6 +216,8 @@ struct Shard {
     std::thread thread;
     /// Last, so that the connections that it still holds go first, while the lists that they leave are there.
     asio::io_context io{1};
+    /// Once the server stops, for cutting the answers that are not taken in time; cancelled by the last connection.
+    std::optional<asio::steady_timer> cutWrites;
 };
 
 }  // namespace
@@ -279,6 +283,7 @@ public:
 
     ~Peer() {
         mShard.peers.erase(this);
+        if (mShard.stopping && mShard.peers.empty() && mShard.cutWrites) mShard.cutWrites->cancel();
         LeaveWaiting();
         if (!mNetwork.empty()) mServer.LeaveSender(mNetwork);
         mServer.Release(std::exchange(mHeldBytes, 0));
@@ -324,6 +329,7 @@ public:
 
     /// Whether the peer waits for its answer or is being sent it: those are let finish when the server stops.
     bool IsAnswered() const { return mPhase == EPhase::Handling || mPhase == EPhase::Writing; }
+    bool IsWriting() const { return mPhase == EPhase::Writing; }
 
     /// Since when the peer has been in its list. Read with the shard's lists locked.
     Clock::time_point ListedSince() const { return mListedSince; }
@@ -524,7 +530,9 @@ private:
         mHeldBytes = mAnswer->body().size();
         mServer.Take(mHeldBytes);
         mPhase = EPhase::Writing;
-        Lowest().expires_after(mServer.mOptions.bodyTime);
+        Lowest().expires_after(mShard.stopping
+                                   ? std::min<std::chrono::milliseconds>(mServer.mOptions.bodyTime, kStopWriteTime)
+                                   : mServer.mOptions.bodyTime);
         WithStream([this](auto& stream) {
             http::async_write(stream, *mAnswer, beast::bind_front_handler(&Peer::OnWritten, shared_from_this()));
         });
@@ -651,11 +659,24 @@ HttpServer::Listener::~Listener() {
             for (Peer* peer : peers) {
                 if (!peer->IsAnswered()) peer->Close();
             }
+            if (shard.peers.empty()) return;
+            // A write under way keeps the deadline that it started with: cut those that still go on.
+            shard.cutWrites.emplace(shard.io, kStopWriteTime);
+            shard.cutWrites->async_wait([&shard](beast::error_code error) {
+                if (error) return;
+                const std::vector<Peer*> left(shard.peers.begin(), shard.peers.end());
+                for (Peer* peer : left) {
+                    if (peer->IsWriting()) peer->Close();
+                }
+            });
         });
     }
     mPool.Stop();
     mWork.clear();
-    for (auto& shard : mShards) shard->thread.join();
+    for (auto& shard : mShards) {
+        shard->thread.join();
+        shard->cutWrites.reset();
+    }
 }
 
 void HttpServer::Listener::Accept() {
@@ -746,13 +767,17 @@ HttpResponse HttpServer::Listener::Answer(const HttpRequest& request) {
     } catch (const std::exception& error) {
         Log::Error(Concat("A request could not be answered: ", error.what()));
         return Explained(500);
+    } catch (...) {
+        Log::Error("A request could not be answered: the handler threw something other than an exception");
+        return Explained(500);
     }
 }
 
 void HttpServer::Listener::FlushLogLater() {
     mLogFlush.expires_after(kLogFlushPeriod);
     mLogFlush.async_wait([this](beast::error_code error) {
-        if (error) return;
+        // The stop's cancel may come after the timer has fired, and must not be undone.
+        if (error || mStopping) return;
         mLog.Flush();
         FlushLogLater();
     });
