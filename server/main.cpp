@@ -11,9 +11,7 @@ int main(int argc, char** argv) try {
     // Blocks of 128 kB and more, such as request bodies and answers, are mapped on their own and go back to the system
     // when freed. By default the threshold rises to the largest block freed, and each thread's arena then keeps them.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    wm::online::ServiceOptions options{
-        .database = "wildmarch.db",
-        .listen = {.threads = 64, .queueLength = 256, .ioThreads = 2, .maxConnections = 10'000}};
+    wm::online::ServiceOptions options{.database = "wildmarch.db", .listen = wm::SharedServerListening()};
     std::string listen = "127.0.0.1:8470";
 
     CLI::App app("Accounts, cloud saves and leaderboards for Wildmarch.", "wildmarch-server");

@@ -88,11 +88,13 @@ struct Timing {
         }
     }
 
-    void Report(Figures& figures, const std::string& name) const {
+    /// Gives whether none failed.
+    bool Report(Figures& figures, const std::string& name) const {
         figures.Set(name + "_requests", milliseconds.Size());
         figures.Set(name + "_p50_ms", milliseconds.Size() ? milliseconds.Percentile(50) : -1);
         figures.Set(name + "_p99_ms", milliseconds.Size() ? milliseconds.Percentile(99) : -1);
         figures.Set(name + "_errors", errors);
+        return errors == 0;
     }
 
     Samples milliseconds;
@@ -158,7 +160,7 @@ private:
     bool RunClean(Figures& figures) {
         const TempFolder folder;
         const std::vector<std::string> tokens = FillBoard(folder.Path("bench.db"), mScores);
-        const online::Service service({.database = folder.Path("bench.db"), .listen = {.threads = 64}});
+        const online::Service service({.database = folder.Path("bench.db"), .listen = SharedServerListening()});
 
         std::vector<double> milliseconds(mRequests);
         std::atomic<int> next = 0;
@@ -184,8 +186,9 @@ private:
         return errors == 0;
     }
 
-    /// Each case has a server of its own, which is killed at its end: what one case leaves queued does not fall on the
-    /// next, and those attacking get no answer to wait for.
+    /// Passes when no normal call failed in any case and those beside the slow and idle peers took at most 100 ms at
+    /// the 99th percentile. Each case has a server of its own, which is killed at its end: what one case leaves queued
+    /// does not fall on the next, and those attacking get no answer to wait for.
     bool RunHostile(Figures& figures) {
         // Thousands of peers need as many descriptors.
         rlimit files{};
@@ -223,13 +226,16 @@ private:
         const auto normal = [&](std::mt19937& random) { return SendOne(address, tokens, random, 5s); };
         constexpr int kNormalClients = 4;
         constexpr auto kPause = 10ms;
+        bool passed = true;
         {
             startServer("slow_idle");
             HostileCrowd crowd(port, {.slow = 300, .idle = 2000, .malformedPerSecond = 20});
             for (int wait = 0; wait < 50 && crowd.Open() < 2300; ++wait) std::this_thread::sleep_for(100ms);
             std::this_thread::sleep_for(1s);
             figures.Set("slow_idle_open", crowd.Open());
-            Timing(kNormalClients, 20s, kPause, normal).Report(figures, "slow_idle");
+            const Timing timing(kNormalClients, 20s, kPause, normal);
+            passed &= timing.Report(figures, "slow_idle");
+            passed &= timing.milliseconds.Size() > 0 && timing.milliseconds.Percentile(99) <= 100;
             figures.Set("slow_idle_open_at_end", crowd.Open());
             figures.Set("slow_cut", crowd.SlowCut());
             figures.Set("idle_cut", crowd.IdleCut());
@@ -258,7 +264,7 @@ private:
                 });
             }
             std::this_thread::sleep_for(500ms);
-            Timing(kNormalClients, 10s, kPause, normal).Report(figures, name);
+            passed &= Timing(kNormalClients, 10s, kPause, normal).Report(figures, name);
             attacking = false;
             endServer(name);
         }
@@ -339,12 +345,12 @@ private:
                 }
             });
             signingIn.join();
-            pings.Report(figures, "sign_ups_ping");
-            signIns->Report(figures, "sign_ups_sign_in");
+            passed &= pings.Report(figures, "sign_ups_ping");
+            passed &= signIns->Report(figures, "sign_ups_sign_in");
             attacking = false;
             endServer("sign_ups");
         }
-        return true;
+        return passed;
     }
 
     int mScores = 10'000;

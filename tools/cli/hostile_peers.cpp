@@ -20,6 +20,7 @@ constexpr auto kDripPeriod = 4s;
 constexpr auto kMalformedPatience = 2s;
 /// Reconnections in one turn of the loop, so that a server that hangs up at once meets no storm.
 constexpr int kReconnectionsPerTurn = 50;
+constexpr int kSenders = 16;
 
 /// Malformed requests in turn: framing that a proxy could read otherwise, nonsense, and oversized ones.
 const std::string kMalformed[] = {
@@ -105,7 +106,7 @@ void HostileCrowd::Run(std::stop_token stop) {
         for (std::size_t i = 0; i < peers.size(); ++i) {
             Peer& peer = peers[i];
             if (peer.socket < 0 && peer.kind != EKind::Malformed && reconnections++ < kReconnectionsPerTurn) {
-                peer.socket = Connect(mPort, LoopbackAddress(1), false);
+                peer.socket = Connect(mPort, LoopbackAddress(2 + static_cast<int>(i) % kSenders), false);
                 if (peer.socket < 0) continue;
                 ++mOpen;
                 if (peer.kind == EKind::Slow) {
@@ -125,7 +126,7 @@ void HostileCrowd::Run(std::stop_token stop) {
             }
         }
         for (; now >= nextMalformed; nextMalformed += malformedPeriod / std::max(mCounts.malformedPerSecond, 1)) {
-            const int socket = Connect(mPort, LoopbackAddress(1), true);
+            const int socket = Connect(mPort, LoopbackAddress(2 + static_cast<int>(nextPattern) % kSenders), true);
             if (socket < 0) continue;
             const std::string& request = kMalformed[nextPattern++ % std::size(kMalformed)];
             send(socket, request.data(), request.size(), MSG_NOSIGNAL | MSG_DONTWAIT);

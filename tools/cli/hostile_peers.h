@@ -19,7 +19,8 @@ int ExchangeRaw(int port, const std::string& request, uint32_t source, std::chro
 
 /// On a thread of its own, keeps `slow` peers trickling the headers of a request, one byte every four seconds,
 /// and `idle` ones silent, opening a new one for each that the server hangs up on, and sends `malformedPerSecond`
-/// malformed requests each second.
+/// malformed requests each second. They come from 16 senders, 127.0.0.2 on: the server would keep a single sender to a
+/// share of its connections.
 class HostileCrowd {
 public:
     struct Counts {

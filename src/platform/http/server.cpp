@@ -783,6 +783,10 @@ void HttpServer::Listener::FlushLogLater() {
     });
 }
 
+ListenOptions SharedServerListening() {
+    return {.threads = 64, .queueLength = 256, .ioThreads = 2, .maxConnections = 10'000};
+}
+
 HttpServer::HttpServer(const ListenOptions& options, Handler handler)
     : mListener(std::make_unique<Listener>(options, std::move(handler))) {
     const bool ipv6 = options.host.find(':') != std::string::npos;

@@ -37,6 +37,9 @@ struct ListenOptions {
     std::string privateKey;
 };
 
+/// How wildmarch-server listens, for many players at once; its bench measures the same.
+ListenOptions SharedServerListening();
+
 /// Answers GET and POST requests for as long as it lives. A few threads wait on every connection at once and a pool
 /// runs the handler, so that slow or idle peers hold up no one: each request is bounded in size and time, and the
 /// connections in number. Refusals that come before the handler, and timeouts, are logged at a bounded rate.
