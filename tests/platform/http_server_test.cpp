@@ -131,6 +131,21 @@ TEST(HttpServerHeadersTest, RepeatedLinesOfAHeaderAreOneList) {
     EXPECT_THAT(peer.ReadToEnd().value_or(""), testing::EndsWith("\r\n\r\n203.0.113.7, 127.0.0.1"));
 }
 
+TEST_F(HttpServerTest, OtherMethodsAreRefusedWithThoseAllowed) {
+    const std::pair<const char*, const char*> cases[] = {{"HEAD", "Content-Length: 0\r\n\r\n"},
+                                                         {"DELETE", "\r\n\r\nMethod not allowed"},
+                                                         {"OPTIONS", "\r\n\r\nMethod not allowed"}};
+    for (const auto& [method, end] : cases) {
+        const RawPeer peer(mServer.Address());
+        peer.Send(Concat(method, " / HTTP/1.1\r\nHost: test\r\n\r\n"));
+        const std::string answer = peer.ReadToEnd().value_or("");
+        EXPECT_EQ(StatusOf(answer), 405) << method;
+        EXPECT_THAT(answer, testing::HasSubstr("\r\nAllow: GET, POST\r\n")) << method;
+        EXPECT_THAT(answer, testing::EndsWith(end)) << method;
+    }
+    EXPECT_EQ(mAnswered, 0);
+}
+
 TEST_F(HttpServerTest, SlowPeerIsCutAtItsDeadlineAndIdleOnesHoldUpNoOne) {
     std::vector<std::unique_ptr<RawPeer>> idle;
     for (int i = 0; i < 100; ++i) idle.push_back(std::make_unique<RawPeer>(mServer.Address(), 2 + i % 4));

@@ -119,6 +119,7 @@ private:
 HttpResponse Explained(int status) {
     const char* reason = status == 413 || status == 431 ? "The request is too large."
                          : status == 503                ? "The server is busy. Please try again in a moment."
+                         : status == 405                ? "Method not allowed"
                          : status < 500                 ? "The request is malformed."
                                                         : "The server has failed.";
     HttpResponse response{status, {{"Content-Type", "text/plain"}}, reason};
@@ -492,7 +493,11 @@ private:
         if (FieldCount() != mHeaderFields) return Refuse(400, "Malformed request", "a trailer after a chunked body");
         if (mParser->get().method() != http::verb::get && mParser->get().method() != http::verb::post) {
             mKeepAlive = false;
-            return Respond(Explained(405));
+            HttpResponse refusal = Explained(405);
+            refusal.headers["Allow"] = "GET, POST";
+            // An answer to HEAD has no body, and a client would read one as the start of the next answer.
+            if (mParser->get().method() == http::verb::head) refusal.body.clear();
+            return Respond(std::move(refusal));
         }
         mKeepAlive = mParser->get().keep_alive();
         mPhase = EPhase::Handling;
