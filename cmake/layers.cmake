@@ -28,9 +28,9 @@ wm_layer(engine FOLDERS src/engine EXCEPT src/engine/base src/engine/core USES e
                  PkgConfig::OPENAL PkgConfig::STB PkgConfig::THEORA)
 wm_layer(platform FOLDERS src/platform USES engine_core
          PRIVATE PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::SODIUM OpenSSL::SSL)
-# The thread checker cannot see a fence, and g++ warns of the few that Asio makes.
+# The thread checker cannot see a fence, so Asio is told to order its handlers with its locks alone.
 if(WILDMARCH_SANITIZERS MATCHES thread)
-    set_source_files_properties(src/platform/http/server.cpp PROPERTIES COMPILE_OPTIONS -Wno-tsan)
+    set_source_files_properties(src/platform/http/server.cpp PROPERTIES COMPILE_DEFINITIONS BOOST_ASIO_DISABLE_FENCED_BLOCK)
 endif()
 wm_layer(foundation_core FOLDERS src/foundation EXCEPT src/foundation/view USES engine_core)
 wm_layer(foundation FOLDERS src/foundation/view USES foundation_core engine)
