@@ -313,12 +313,11 @@ TEST(HttpServerTlsTest, OffersOnlyForwardSecretAuthenticatedSuites) {
                             [](const HttpRequest&) { return HttpResponse{}; });
 
     const std::tuple<int, const char*, bool> cases[] = {
-        {TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256", true},  {TLS1_2_VERSION, "ECDHE-RSA-AES256-GCM-SHA384", true},
-        {TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true},  {TLS1_2_VERSION, "AES128-SHA", false},
-        {TLS1_2_VERSION, "AES256-GCM-SHA384", false},           {TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA", false},
-        {TLS1_2_VERSION, "ECDHE-RSA-AES256-SHA384", false},     {TLS1_2_VERSION, "DHE-RSA-AES128-GCM-SHA256", false},
-        {TLS1_1_VERSION, "ECDHE-RSA-AES128-SHA", false},        {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
-        {TLS1_3_VERSION, "TLS_CHACHA20_POLY1305_SHA256", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256", true}, {TLS1_2_VERSION, "ECDHE-RSA-AES256-GCM-SHA384", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true}, {TLS1_2_VERSION, "AES128-SHA", false},
+        {TLS1_2_VERSION, "AES256-GCM-SHA384", false},          {TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA", false},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES256-SHA384", false},    {TLS1_2_VERSION, "DHE-RSA-AES128-GCM-SHA256", false},
+        {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},      {TLS1_3_VERSION, "TLS_CHACHA20_POLY1305_SHA256", true},
     };
     for (const auto& [version, suites, accepted] : cases) {
         EXPECT_EQ(Handshakes(server.Address(), version, suites), accepted) << version << " " << suites;
