@@ -238,7 +238,13 @@ protected:
 
 TEST_F(HttpServerLargeAnswerTest, AnswersNotYetTakenCountAgainstTheMemory) {
     const auto peers = NotReading(3);
-    EXPECT_EQ(SendHttp({.url = mServer->Address() + "/", .timeout = 2s}).status, 503) << "3 x 48 MB are past 128 MB";
+    // Once the three answers are being written; the handler returns before that.
+    int status = 0;
+    for (int wait = 0; wait < 50 && status != 503; ++wait) {
+        status = SendHttp({.url = mServer->Address() + "/", .timeout = 2s}).status;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(status, 503) << "3 x 48 MB are past 128 MB";
     for (const auto& peer : peers) peer->ReadToEnd();
     EXPECT_EQ(SendHttp({.url = mServer->Address() + "/", .timeout = 2s}).body, "small");
 }
