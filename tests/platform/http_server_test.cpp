@@ -105,6 +105,7 @@ TEST_F(HttpServerTest, AmbiguousFramingIsRefusedBeforeTheHandler) {
         {"Authorization: Bearer a\r\nAuthorization: Bearer b\r\nContent-Length: 2\r\n\r\n{}", 400},
         {"Content-Type: text/plain\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}", 400},
         {"Content-Length: 2000000\r\n\r\n{}", 413},
+        {"Transfer-Encoding: chunked\r\n\r\n2;" + std::string(30000, 'x') + "\r\n{}\r\n0\r\n\r\n", 431},
     };
     for (const auto& [rest, status] : cases) {
         const RawPeer peer(mServer.Address());
@@ -118,6 +119,7 @@ TEST_F(HttpServerTest, AmbiguousFramingIsRefusedBeforeTheHandler) {
     EXPECT_EQ(mAnswered, 3);
     EXPECT_GE(test::CountLogged("Malformed request: 127.0.0.1: "), 10);
     EXPECT_EQ(test::CountLogged("Oversized request: 127.0.0.1: more than 100 header fields"), 1);
+    EXPECT_EQ(test::CountLogged("Oversized request: 127.0.0.1: a chunk line or trailer over the limit"), 1);
 }
 
 TEST(HttpServerHeadersTest, RepeatedLinesOfAHeaderAreOneList) {

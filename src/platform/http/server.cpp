@@ -347,6 +347,11 @@ public:
 private:
     enum class EPhase { Idle, Head, Body, Handling, Writing, Lingering, Closed };
 
+    /// What was too long for the head's limit: only the headers come before the body.
+    const char* OverLimit() const {
+        return mPhase == EPhase::Body ? "a chunk line or trailer over the limit" : "headers over the limit";
+    }
+
     std::size_t FieldCount() const {
         const auto& fields = mParser->get();
         return static_cast<std::size_t>(std::distance(fields.begin(), fields.end()));
@@ -409,7 +414,7 @@ private:
     /// Reads what is there, byte by byte if it comes so, for the parser's own reading would report nothing until the
     /// headers were whole.
     void ReadSome() {
-        if (mBuffer.size() >= mBuffer.max_size()) return Refuse(431, "Oversized request", "headers over the limit");
+        if (mBuffer.size() >= mBuffer.max_size()) return Refuse(431, "Oversized request", OverLimit());
         Lowest().expires_at(mDeadline);
         const std::size_t wanted = mPhase == EPhase::Body ? kReadBytes : std::max(kFirstReadBytes, mBuffer.size());
         const auto room = mBuffer.prepare(std::min(wanted, mBuffer.max_size() - mBuffer.size()));
@@ -445,11 +450,7 @@ private:
             if (mPhase == EPhase::Head) mHeadBytes += used;
             if (error == http::error::need_more) break;
             if (error == http::error::body_limit) return Refuse(413, "Oversized request", "a body over the limit");
-            if (error == http::error::header_limit) {
-                return Refuse(
-                    431, "Oversized request",
-                    mPhase == EPhase::Head ? "headers over the limit" : "a chunk line or trailer over the limit");
-            }
+            if (error == http::error::header_limit) return Refuse(431, "Oversized request", OverLimit());
             if (mPhase == EPhase::Head && FieldCount() > kMaxHeaderFields) {
                 return Refuse(431, "Oversized request", Concat("more than ", kMaxHeaderFields, " header fields"));
             }
