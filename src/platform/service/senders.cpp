@@ -23,14 +23,6 @@ std::string CanonicalAddress(std::string_view text) {
     return inet_ntop(AF_INET6, &bytes, canonical, sizeof canonical);
 }
 
-std::string CountedAs(const std::string& address) {
-    in6_addr bytes{};
-    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1) return address;
-    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
-    char network[INET6_ADDRSTRLEN];
-    return std::string(inet_ntop(AF_INET6, &bytes, network, sizeof network)) + "/64";
-}
-
 namespace {
 
 /// The address of a hop of X-Forwarded-For, which some proxies write with the port: "203.0.113.7:4711",
@@ -63,7 +55,7 @@ Senders::Senders(const std::vector<std::string>& trustedProxies, ThrottledLog& l
 }
 
 std::string Senders::Of(const HttpRequest& request) const {
-    return CountedAs(AddressOf(request));
+    return SenderNetwork(AddressOf(request));
 }
 
 std::string Senders::AddressOf(const HttpRequest& request) const {

@@ -12,10 +12,6 @@ namespace wm::online {
 /// An IP address in one form for each, an IPv4 address also when it comes mapped into IPv6; empty for other text.
 std::string CanonicalAddress(std::string_view text);
 
-/// Whom a canonical address counts as in the limits: an IPv6 host is given a whole /64 to choose its address from, so
-/// that network, such as "2001:db8:1:2::/64", stands for it. An IPv4 address stands for itself.
-std::string CountedAs(const std::string& address);
-
 /// Who sent a request, for counting what each sender may do. Behind a proxy every request comes from the proxy, which
 /// names the sender in X-Forwarded-For; since anyone can write that header, only a trusted proxy's is read.
 class Senders {
@@ -23,7 +19,8 @@ public:
     /// Throws Error for a text that is not an IP address. A trusted proxy's header that names no sender is logged.
     Senders(const std::vector<std::string>& trustedProxies, ThrottledLog& log);
 
-    /// Whom the request counts against in every limit: the sender's address as CountedAs gives it.
+    /// Whom the request counts against in every limit: the sender's address as SenderNetwork gives it, so that
+    /// the transport and the service count an IPv6 host alike.
     std::string Of(const HttpRequest& request) const;
 
 private:
