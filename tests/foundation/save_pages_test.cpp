@@ -358,6 +358,30 @@ TEST_F(SavePagesTest, OnePageThatKeepsFailingIsToldThoughTheOthersSave) {
     EXPECT_EQ(Stored("Large").GetInt("n"), 3);
 }
 
+// A level's end deletes the unfinished level: while the disk refuses that too, nothing says that saving works again.
+TEST_F(SavePagesTest, APageThatKeepsFailingAndIsDeletedStaysToldUntilItsFileGoes) {
+    PageStore store;
+    Change(store, "Pending", 1);
+    store.Flush("Pending");
+    std::atomic<bool> isReadOnly = true;
+    Files::SetFaultHook([&](EStep step, const std::string&) {
+        return isReadOnly && (step == EStep::Write || step == EStep::Remove) ? EROFS : 0;
+    });
+    for (int batch = 1; batch <= 3; ++batch) {
+        Change(store, "Pending", batch + 1);
+        store.Step(5);
+        store.WaitForBatch();
+    }
+    ASSERT_TRUE(store.IsSavingFailing());
+    store.DeletePage("Pending");
+    EXPECT_TRUE(store.IsSavingFailing());
+    isReadOnly = false;
+    store.Step(5);
+    EXPECT_FALSE(store.IsSavingFailing());
+    EXPECT_FALSE(Files::Exists(PathOf("Pending")));
+    TakeErrors();
+}
+
 TEST_F(SavePagesTest, WritesThatKeepFailingAreLoggedOnceAndToldAfterThreeBatches) {
     std::atomic<bool> isFull = true;
     Files::SetFaultHook([&](EStep step, const std::string&) { return isFull && step == EStep::Write ? ENOSPC : 0; });

@@ -289,10 +289,6 @@ void PageStore::RetryDeletions(int batch) {
 
 void PageStore::Forget(std::string_view pageName) {
     mWriter.Cancel(pageName);
-    {
-        const std::scoped_lock lock(mReportLock);
-        EndFailedRun(pageName);  // What fails for it from now on starts a run of its own.
-    }
     mPassedOver.erase(std::string(pageName));
     mDataPageDic.erase(std::string(pageName));
     const std::scoped_lock lock(mDirtyLock);
@@ -301,6 +297,7 @@ void PageStore::Forget(std::string_view pageName) {
 
 void PageStore::AddDamaged(std::string_view pageName) {
     const std::scoped_lock lock(mReportLock);
+    EndFailedRun(pageName);  // It is never written again, so its failures are over.
     if (std::find(mDamagedPages.begin(), mDamagedPages.end(), pageName) == mDamagedPages.end()) {
         mDamagedPages.emplace_back(pageName);
     }
