@@ -184,7 +184,9 @@ TEST_F(SaveNoticesTest, EveryLanguageFitsOnEveryShape) {
     WaitUntilGone(kNotice);
     for (int i = 0; i < kLanguageCount; ++i) {
         const auto language = static_cast<StringMgr::ELanguage>(i);
-        InfoTip::AddMedium(StringMgr::Get("save_works_again", language));
+        StringMgr::SetLanguage(language);  // So that the title behind the toast speaks its language too.
+        Frames(2);
+        InfoTip::AddMedium(StringMgr::Get("save_works_again"));
         Wait(0.5f);
         Look(Concat("save_works_again_", StringMgr::GetLanguageCode(language)));
         WaitUntil([] { return !IsShown("MediumToast"); }, "the toast to fade");
